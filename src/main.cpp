@@ -1,0 +1,13 @@
+#include "shell/app.h"
+#include "shell/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    configureApplication(app);
+    Form1 window;
+    window.Form_Load();
+    window.showCentred();
+    return app.exec();
+}

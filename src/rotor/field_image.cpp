@@ -1,0 +1,40 @@
+// Loading and releasing the field images.
+#include "rotor/field_image.h"
+
+#include "shell/form1.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+QImage loadFieldImage(const QString& path) {
+    // Keeps a forged header from making Qt allocate gigabytes.
+    if (!QFileInfo(path).isFile()) return {};
+    QImageReader::setAllocationLimit(64);
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead()) return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxFieldSide || size.height() > kMaxFieldSide) return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int32_t Form1::GenerateDC(const QString& FileName) {
+    QImage picture = loadFieldImage(FileName);
+    if (picture.isNull()) return 0;
+    return surfaces_.create(std::move(picture));
+}
+
+int32_t Form1::DeleteFieldDC(int32_t handle) {
+    if (handle <= 0) return 0;
+    return surfaces_.release(handle) ? 1 : 0;
+}
+
+void Form1::LoadField(const char* name) {
+    // Release first, so that never more than one field image is held.
+    DeleteFieldDC(state.FieldDC);
+    state.FieldDC = 0;
+    state.FieldDC = GenerateDC(programDir_ + QLatin1Char('/') + QLatin1String(name));
+}

@@ -1,0 +1,26 @@
+// Arithmetic of the rotor tick, free of the window.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kFieldPeriod = 987;  // px of one full turn of the field image
+inline constexpr int kFieldRows = 353;    // rows copied into the rotor view
+
+struct ScrollCopy {
+    int srcX, dstX, width;
+};
+struct ScrollCopies {
+    int count = 0;
+    ScrollCopy copy[2]{};
+};
+
+// The block copies that make view column c show image column (p + c) mod 987.
+// Positions past one turn (987..996, possible for one tick) are taken modulo
+// the period so that no copy reaches beyond the image's 987 columns.
+ScrollCopies scrollCopies(int p);
+
+// Position after one tick: the old one reduced to one turn, plus the speed.
+double advanceScroll(double scrollPos, double speed);
+
+// Electrical angle of a scroll position; 3.1415 stands for pi.
+double rotorAngle(double scrollPos, int16_t poleCount);

@@ -1,0 +1,42 @@
+// The three-channel oscilloscope.
+#include "scope/scope_math.h"
+#include "shell/form1.h"
+#include "windings/winding_math.h"
+
+void Form1::Tim_Timer() {
+    state.ScopeX += 1;
+    if (state.ScopeX > kScopeSweep) {
+        state.ScopeX = 0;
+        Pc7->Cls();
+    }
+    for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
+    ScopeSample();
+}
+
+void Form1::ScopeSample() {
+    // The pole letters belong to the hub motor only. Deciding once spares a
+    // hide-and-show of three large labels on every tick of that mode.
+    const bool motor = state.WindingMode == 7;
+    Lc1->setVisible(motor);
+    Lc2->setVisible(motor);
+    Lc3->setVisible(motor);
+    const ScopeValues v =
+        scopeValues(state.WindingMode, state.RotorAngle, state.HubSum, state.HubChannel0, state.HubChannel2);
+    for (int16_t ch = 0; ch <= 2; ++ch) {
+        if (v.present[ch]) PlotChannel(ch, v.value[ch]);
+    }
+    if (state.WindingMode == 6 || motor) ShowHubLinks();
+}
+
+void Form1::PlotChannel(int16_t channel, int16_t value) {
+    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
+    int gain = 1;
+    if (OpOS2->value()) gain = 2;
+    if (OpOs3->value()) gain = 10;
+    Shape* dot = Sp(channel);
+    dot->setTop(dotTop(state.Speed, value, gain, OpOsC->value()));
+    const float x = dot->left(), y = dot->top();
+    Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, trace[channel]);
+    state.ScopePrevX[channel] = x > 499 ? 0.0f : x;
+    state.ScopePrevY[channel] = roundHalfEven16(y);
+}

@@ -1,0 +1,97 @@
+// The one window: every scene element, the window state, the handlers and the
+// private procedures. The definitions live in the folder of their subsystem.
+#pragma once
+
+#include "shell/elements.h"
+#include "shell/surfaces.h"
+#include "shell/window_state.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+class Form1 final : public QWidget {
+public:
+    // programDir: where the field images lie (the program's own directory).
+    explicit Form1(QString programDir = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
+    ~Form1() override;
+
+    WindowState state;
+    const SurfaceStore& fieldSurfaces() const { return surfaces_; }
+    const QString& programDir() const { return programDir_; }
+
+    // Shows the window centred on its screen.
+    void showCentred();
+
+    // ---- handlers -----------------------------------------------------------
+    void Form_Load();
+    void Form_Unload(int16_t& Cancel);
+    void Opt0_Click();
+    void Opt1_Click();
+    void Opt2_Click();
+    void Opt3_Click();
+    void Opt4_Click();
+    void Opt5_Click();
+    void Opt6_Click();
+    void Opt7_Click();
+    void ChH_Click();
+    void BtPlus_Click();
+    void Btminus_Click();
+    void Btleft_Click();
+    void BtRight_Click();
+    void TimerScroll_Timer();
+    void Tim_Timer();
+
+    // ---- private procedures (public so that tests can drive them) ----------
+    int32_t GenerateDC(const QString& FileName);
+    int32_t DeleteFieldDC(int32_t handle);
+    // Stores a fresh load of the named field image in FieldDC, releasing the old.
+    void LoadField(const char* name);
+    void ResetWinding();
+    // Modes 2 to 7: coils, panels, description and caption of the mode.
+    void BuildWinding(int16_t mode, const OptionButton* option);
+    void PlaceCoil(int16_t index, double left, double span, int16_t thickness, int32_t colour, int32_t& offset);
+    void PlaceHubCoil(int32_t index, double left, double span, int16_t thickness, int32_t colour, double& offset);
+    void ShowHubLinks();
+    void SignalStep();
+    void MoveNeedle(double value);
+    void ShowPitch();
+    void ScopeSample();
+    void PlotChannel(int16_t channel, int16_t value);
+
+    // ---- elements -------------------------------------------------------
+    ClientArea* client = nullptr;  // the window's client area, 1001 x 668
+
+    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    Label *Lab2 = nullptr, *Lab3 = nullptr, *Lab6 = nullptr;
+    Label *Po1 = nullptr, *Po2 = nullptr, *Lc1 = nullptr, *Lc2 = nullptr, *Lc3 = nullptr;
+
+    PictureBox *Pc0 = nullptr, *Pc3 = nullptr, *Pc4 = nullptr, *Pc6 = nullptr, *Pc7 = nullptr, *Pc8 = nullptr,
+               *PcSp = nullptr;
+    ElementArray<PictureBox> Pc{60};
+
+    ElementArray<Line> Ln{9}, Li{9}, Tsa{32}, Tsb{32}, Tsc{32}, Tsd{32};
+    Line *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr;
+    ElementArray<Shape> Sp{3};
+    Image* Img1 = nullptr;
+
+    OptionButton *Opt0 = nullptr, *Opt1 = nullptr, *Opt2 = nullptr, *Opt3 = nullptr, *Opt4 = nullptr,
+                 *Opt5 = nullptr, *Opt6 = nullptr, *Opt7 = nullptr;
+    OptionButton *OpOS1 = nullptr, *OpOS2 = nullptr, *OpOs3 = nullptr, *OpOSA = nullptr, *OpOsC = nullptr;
+    CheckBox* ChH = nullptr;
+    CommandButton *BtPlus = nullptr, *Btminus = nullptr, *Btleft = nullptr, *BtRight = nullptr;
+    Frame *Frm = nullptr, *Frame1 = nullptr, *Frame2 = nullptr;
+    TextBox* TxB = nullptr;
+    Timer *TimerScroll = nullptr, *Tim = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildLayout();
+    void connectEvents();
+    void setTurnGeometry();
+
+    QString programDir_;
+    SurfaceStore surfaces_;
+    bool unloaded_ = false;
+};

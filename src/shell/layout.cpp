@@ -1,0 +1,165 @@
+// The window as it is created: every element with its container, place,
+// size, colours, font, caption and initial state.
+#include "shell/form1.h"
+#include "shell/picture.h"
+
+namespace {
+
+constexpr int kFine = 15;  // fine units per pixel
+constexpr Colour kRed = 0x000000FF, kDarkGreen = 0x00008000, kBlue = 0x00FF0000, kWhite = 0x00FFFFFF;
+constexpr Colour kYellow = 0x0000FFFF;
+
+// A box given in pixels, for a container measured in fine units.
+ElementBox fineBox(float x, float y, float w, float h) {
+    return ElementBox{x * kFine, y * kFine, w * kFine, h * kFine};
+}
+
+LabelStyle labelStyle(double points, const char* family = "MS Sans Serif") {
+    LabelStyle s;
+    s.family = family;
+    s.points = points;
+    return s;
+}
+
+LabelStyle systemBoxed(double points, const char* family) {
+    LabelStyle s = labelStyle(points, family);
+    s.back = kWindowBackground;
+    s.fore = kWindowText;
+    s.border = Border::Thin;
+    return s;
+}
+
+}  // namespace
+
+void Form1::buildLayout() {
+    setFixedSize(1001, 668);
+    // The title bar shows no text; Qt would put the program's name into an empty title.
+    setWindowTitle(QStringLiteral(" "));
+    client = new ClientArea(this, 1, kButtonFace, false);
+    client->setGeometry(0, 0, 1001, 668);
+
+    // Header.
+    Label2 = client->add<Label>(8, 0, 121, 25, QStringLiteral("Induzione"), labelStyle(13.5));
+    Label3 = client->add<Label>(200, 0, 529, 25, QStringLiteral("Velmorin"), labelStyle(18));
+    Label5 = client->add<Label>(736, 0, 49, 33, QStringLiteral("1.6"), labelStyle(18));
+    Label4 = client->add<Label>(8, 40, 337, 25, QStringLiteral("Generatori a magneti permanenti"), labelStyle(9.75));
+    LabelStyle title = labelStyle(18);
+    title.align = Qt::AlignHCenter;
+    Lab6 = client->add<Label>(360, 40, 209, 33, QStringLiteral("Lab6"), title);
+    Img1 = client->add<Image>(776, 472, 201, 153, machinePicture());
+
+    // Rotor view.
+    Pc0 = new PictureBox(client, ElementBox{8, 64, 987, 361}, Border::None, 0x00E0E0E0, 1, true);
+    ClientArea* rotor = Pc0->client();
+    for (int i = 0; i < 32; ++i) {
+        Tsa.set(i, rotor->add<Line>(0, 112, 0, 88, int16_t(6), kWhite));
+        Tsb.set(i, rotor->add<Line>(0, 88, 0, 112, int16_t(6), kWhite));
+        Tsc.set(i, rotor->add<Line>(0, 280, 0, 256, int16_t(6), kWhite));
+        Tsd.set(i, rotor->add<Line>(0, 256, 0, 280, int16_t(6), kWhite));
+        for (auto* arr : {&Tsa, &Tsb, &Tsc, &Tsd}) (*arr)(i)->setVisible(false);
+    }
+    Po1 = rotor->add<Label>(248, 328, 17, 33, QStringLiteral("+"), systemBoxed(18, "Arial"));
+    Po2 = rotor->add<Label>(272, 328, 17, 33, QStringLiteral("+"), systemBoxed(18, "Arial"));
+    Po1->setVisible(false);
+    Po2->setVisible(false);
+    LabelStyle pole = labelStyle(48, "Arial");
+    pole.fore = kYellow;
+    pole.transparent = true;
+    Lc1 = rotor->add<Label>(752, 144, 49, 73, QStringLiteral("S"), pole);
+    Lc2 = rotor->add<Label>(800, 144, 49, 73, QStringLiteral("S"), pole);
+    Lc3 = rotor->add<Label>(848, 144, 49, 73, QStringLiteral("S"), pole);
+
+    for (int i = 0; i < 60; ++i) {
+        ElementBox b{8, 112, 9, 145};
+        if (i >= 52 && i <= 57) b = ElementBox{8, 256, 9, 73};
+        if (i == 58) b = ElementBox{24, 288, 81, 9};
+        if (i == 59) b = ElementBox{24, 312, 81, 9};
+        auto* strip = new PictureBox(rotor, b, Border::Thin, kWindowBackground, 1, false);
+        strip->setVisible(i == 0 || i == 31 || i == 39 || i == 47);
+        Pc.set(i, strip);
+    }
+    const int markerStrip[9] = {0, 1, 2, 3, 4, 5, 28, 29, 30};
+    for (int k = 0; k < 9; ++k) {
+        ClientArea* strip = Pc(markerStrip[k])->client();
+        Ln.set(k, strip->add<Line>(0, 0, 6, 0, int16_t(2), kWindowText));
+        Li.set(k, strip->add<Line>(0, 0, 6, 0, int16_t(4), kRed));
+    }
+    Pc3 = new PictureBox(rotor, ElementBox{8, 112, 129, 9}, Border::Thin, kWindowBackground, 1, false);
+    Pc4 = new PictureBox(rotor, ElementBox{8, 248, 129, 9}, Border::Thin, kWindowBackground, 1, false);
+    Pc3->setVisible(false);
+    Pc4->setVisible(false);
+
+    // Mode options.
+    Frm = new Frame(client, ElementBox{8, 440, 121, 217}, Border::None, 0x00808080, kFine, false);
+    const char* modes[8] = {"Conduttore", "Spira", "Monofase", "Bifase", "Trifase", "PIGGOT", "HUB", "HUB -MOTORE"};
+    OptionButton** opts[8] = {&Opt0, &Opt1, &Opt2, &Opt3, &Opt4, &Opt5, &Opt6, &Opt7};
+    for (int n = 0; n < 8; ++n) {
+        *opts[n] = new OptionButton(Frm->client(), fineBox(8, 8 + 24 * n, 105, 17), QString::fromLatin1(modes[n]),
+                                    elementFont("MS Sans Serif", 8.25), n == 0);
+    }
+
+    // Oscilloscope screen with its gain and coupling frames.
+    Pc7 = new PictureBox(client, ElementBox{136, 448, 560, 217}, Border::Thin, 0x00C0FFFF, 1, true);
+    ClientArea* scope = Pc7->client();
+    Line3 = scope->add<Line>(0, 104, 500, 104, int16_t(1), kWindowText);
+    Sp.set(0, scope->add<Shape>(264, 100, 9, 9, kRed));
+    Sp.set(1, scope->add<Shape>(320, 100, 9, 9, kDarkGreen));
+    Sp.set(2, scope->add<Shape>(368, 100, 9, 9, kBlue));
+    Frame1 = new Frame(scope, ElementBox{496, -8, 65, 113}, Border::Thin, kWindowBackground, kFine, false);
+    Frame2 = new Frame(scope, ElementBox{496, 104, 65, 113}, Border::Thin, kWindowBackground, kFine, false);
+    const QFont small = elementFont("MS Sans Serif", 8.25);
+    OpOS1 = new OptionButton(Frame1->client(), fineBox(8, 8, 41, 33), QStringLiteral("X 1"), small, true);
+    OpOS2 = new OptionButton(Frame1->client(), fineBox(8, 40, 41, 33), QStringLiteral("X 2"), small, false);
+    OpOs3 = new OptionButton(Frame1->client(), fineBox(8, 72, 41, 33), QStringLiteral("X 10"), small, false);
+    const QFont coupling = elementFont("MS Sans Serif", 12);
+    OpOSA = new OptionButton(Frame2->client(), fineBox(8, 8, 41, 49), QStringLiteral("c.a."), coupling, true);
+    OpOsC = new OptionButton(Frame2->client(), fineBox(8, 56, 41, 49), QStringLiteral("c.c."), coupling, false);
+
+    // Meter panel: the needle pivot lies below its client area.
+    Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
+    ClientArea* meter = Pc6->client();
+    Line2 = meter->add<Line>(2640, 600, 2640, 0, int16_t(1), kWindowText);
+    Line1 = meter->add<Line>(2640, 2640, 2640, 840, int16_t(2), kWindowText);
+    Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
+
+    // Pitch panel.
+    PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
+    PcSp->setVisible(false);
+    ClientArea* pitch = PcSp->client();
+    Lab2 = pitch->add<Label>(8 * kFine, 8 * kFine, 97 * kFine, 25 * kFine, QStringLiteral("PASSO ="), labelStyle(13.5));
+    Lab3 = pitch->add<Label>(112 * kFine, 8 * kFine, 41 * kFine, 25 * kFine, QStringLiteral("1"), labelStyle(13.5));
+    const QFont big = elementFont("MS Sans Serif", 13.5);
+    Btleft = new CommandButton(pitch, fineBox(8, 48, 65, 33), QStringLiteral(">---<"), big);
+    BtRight = new CommandButton(pitch, fineBox(88, 48, 65, 33), QStringLiteral("<--->"), big);
+
+    // Speed and hold.
+    BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
+    Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
+    ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, QStringLiteral("Hold"), small);
+
+    // Description panel.
+    Pc8 = new PictureBox(client, ElementBox{760, 448, 233, 217}, Border::Thin, kWindowBackground, kFine, false);
+    Pc8->setVisible(false);
+    TxB = new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
+
+    TimerScroll = new Timer(this, 20, false, [this] { TimerScroll_Timer(); });
+    Tim = new Timer(this, 4, true, [this] { Tim_Timer(); });
+}
+
+void Form1::connectEvents() {
+    void (Form1::*modes[8])() = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click, &Form1::Opt3_Click,
+                                 &Form1::Opt4_Click, &Form1::Opt5_Click, &Form1::Opt6_Click, &Form1::Opt7_Click};
+    OptionButton* opts[8] = {Opt0, Opt1, Opt2, Opt3, Opt4, Opt5, Opt6, Opt7};
+    for (int n = 0; n < 8; ++n) {
+        // Raised when the user selects the option; a click on the selected one does nothing.
+        auto handler = modes[n];
+        connect(opts[n], &QAbstractButton::toggled, this, [this, handler](bool on) {
+            if (on) (this->*handler)();
+        });
+    }
+    connect(ChH, &QAbstractButton::clicked, this, [this] { ChH_Click(); });
+    connect(BtPlus, &QAbstractButton::clicked, this, [this] { BtPlus_Click(); });
+    connect(Btminus, &QAbstractButton::clicked, this, [this] { Btminus_Click(); });
+    connect(Btleft, &QAbstractButton::clicked, this, [this] { Btleft_Click(); });
+    connect(BtRight, &QAbstractButton::clicked, this, [this] { BtRight_Click(); });
+}

@@ -1,0 +1,360 @@
+#include "shell/picture.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <numbers>
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+// Angles in degrees, clockwise from "up", as on a screen with y pointing down.
+QPointF polar(QPointF c, double r, double deg) {
+    return {c.x() + r * std::sin(deg * kDeg), c.y() - r * std::cos(deg * kDeg)};
+}
+
+QPainterPath ringSector(QPointF c, double r0, double r1, double a0, double a1) {
+    const int steps = std::max(2, int(std::ceil(std::abs(a1 - a0) / 2.0)));
+    QPainterPath path;
+    path.moveTo(polar(c, r1, a0));
+    for (int i = 1; i <= steps; ++i) path.lineTo(polar(c, r1, a0 + (a1 - a0) * i / steps));
+    for (int i = steps; i >= 0; --i) path.lineTo(polar(c, r0, a0 + (a1 - a0) * i / steps));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath disc(QPointF c, double r) {
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    return path;
+}
+
+QFont boldFont(double pixels) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(int(std::lround(pixels)));
+    f.setBold(true);
+    return f;
+}
+
+const QColor kNorth(214, 48, 44);
+const QColor kSouth(38, 98, 200);
+const QColor kCopper(205, 118, 50);
+const QColor kCopperDark(120, 58, 18);
+const QColor kCopperLight(246, 182, 112);
+
+// The icon, on a 256-unit square; shared by the painted and the SVG icon.
+constexpr double kIconCoilOut = 122, kIconCoilIn = 88;
+constexpr double kIconRotor = 78, kIconMagnetOut = 72, kIconMagnetIn = 34, kIconShaft = 18;
+constexpr int kIconPoles = 6, kIconTurns = 36;
+constexpr double kIconMagnetGap = 4, kIconTurnSlant = 6;
+const QColor kIconBore(222, 228, 236);
+
+QRadialGradient shaded(QPointF c, double r, QColor light, QColor base, QColor dark) {
+    // A light from the upper left gives every part the same sense of depth.
+    QRadialGradient g(c, r, c + QPointF(-0.45 * r, -0.45 * r));
+    g.setColorAt(0.0, light);
+    g.setColorAt(0.55, base);
+    g.setColorAt(1.0, dark);
+    return g;
+}
+
+// One side of a coil: fills half a slot beside its tooth, drawn with the
+// tooth pointing up from the centre.
+QPolygonF coilSide(double toothHalf, double r0, double r1, double halfPitch, double gap, bool right) {
+    const double s = std::sin(halfPitch * kDeg), c = std::cos(halfPitch * kDeg);
+    auto edge = [&](double r) { return (r - gap * s) / c * s - gap * c; };
+    const double k = right ? 1.0 : -1.0;
+    const double x0 = toothHalf + 1.5;
+    return QPolygonF({QPointF(k * x0, -r1), QPointF(k * edge(r1), -r1), QPointF(k * edge(r0), -r0),
+                      QPointF(k * x0, -r0)});
+}
+
+void drawLabel(QPainter& p, const QString& text, QPointF at, QPointF target) {
+    const QPointF elbow(at.x() - 10, at.y());
+    QPainterPath leader;
+    leader.moveTo(at);
+    leader.lineTo(elbow);
+    leader.lineTo(target);
+    // A white halo keeps the leader readable where it crosses dark parts.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(leader);
+    p.setPen(QPen(QColor(40, 48, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(leader);
+    p.setPen(QPen(Qt::white, 2.0));
+    p.setBrush(QColor(40, 48, 60));
+    p.drawEllipse(target, 4.5, 4.5);
+    p.setPen(QColor(30, 38, 52));
+    p.setFont(boldFont(21));
+    p.drawText(QRectF(at.x() + 4, at.y() - 14, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+} // namespace
+
+QImage machinePicture() {
+    QImage img(411, 239, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // The window squeezes the picture into 201 x 153: drawing on a canvas of
+    // that shape keeps the machine round where it is actually seen.
+    constexpr double W = 402, H = 306;
+    p.scale(img.width() / W, img.height() / H);
+
+    QLinearGradient bg(0, 0, 0, H);
+    bg.setColorAt(0.0, QColor(250, 252, 255));
+    bg.setColorAt(1.0, QColor(218, 228, 240));
+    p.fillRect(QRectF(0, 0, W, H), bg);
+
+    const QPointF c(150, 153);
+    const double rOut = 141, rYoke = 116, rTooth = 84, rShoe = 74;
+    const double rMagOut = 69, rMagIn = 45, rShaft = 14;
+    constexpr int nSlots = 12, nPoles = 8;
+    const double pitch = 360.0 / nSlots;
+    const double toothHalf = 9;
+
+    // Soft shadow under the machine.
+    QRadialGradient shadow(c + QPointF(5, 8), rOut + 12);
+    shadow.setColorAt(0.85, QColor(40, 60, 90, 70));
+    shadow.setColorAt(1.0, QColor(40, 60, 90, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(c + QPointF(5, 8), rOut + 12, rOut + 12);
+
+    // Stator: yoke, teeth and shoes as one piece of iron.
+    QPainterPath stator = disc(c, rOut).subtracted(disc(c, rYoke));
+    for (int i = 0; i < nSlots; ++i) {
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(i * pitch);
+        QPainterPath tooth;
+        tooth.addRect(QRectF(-toothHalf, -rYoke - 2, 2 * toothHalf, rYoke + 2 - rTooth + 1));
+        stator = stator.united(t.map(tooth));
+        stator = stator.united(ringSector(c, rShoe, rTooth + 1, i * pitch - 11, i * pitch + 11));
+    }
+    stator = stator.simplified();
+    p.setBrush(shaded(c, rOut, QColor(236, 240, 245), QColor(178, 188, 200), QColor(118, 130, 146)));
+    p.setPen(QPen(QColor(62, 72, 88), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(stator);
+
+    // Coils: both sides of every slot, copper with the turns hinted.
+    for (int i = 0; i < nSlots; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * pitch);
+        for (bool right : {false, true}) {
+            const QPolygonF side = coilSide(toothHalf, rTooth + 2, rYoke - 2, pitch / 2, 2.0, right);
+            QLinearGradient g(0, -rYoke, 0, -rTooth);
+            g.setColorAt(0.0, kCopperLight);
+            g.setColorAt(0.5, kCopper);
+            g.setColorAt(1.0, QColor(170, 86, 30));
+            p.setBrush(g);
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(side);
+            p.save();
+            QPainterPath clip;
+            clip.addPolygon(side);
+            p.setClipPath(clip);
+            p.setPen(QPen(QColor(130, 62, 20, 170), 1.3));
+            for (double y = -rYoke + 1; y < -rTooth; y += 4.6) p.drawLine(QPointF(-60, y), QPointF(60, y));
+            p.restore();
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kCopperDark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolygon(side);
+        }
+        p.restore();
+    }
+
+    // Rotor iron behind the magnets.
+    p.setBrush(shaded(c, rMagOut, QColor(150, 158, 170), QColor(88, 96, 110), QColor(48, 54, 64)));
+    p.setPen(QPen(QColor(30, 34, 42), 2.0));
+    p.drawEllipse(c, rMagOut - 2, rMagOut - 2);
+
+    // Magnets, alternating north and south.
+    const double polePitch = 360.0 / nPoles;
+    p.setFont(boldFont(19));
+    for (int i = 0; i < nPoles; ++i) {
+        const bool north = i % 2 == 0;
+        const double a = i * polePitch + polePitch / 2;
+        const QColor base = north ? kNorth : kSouth;
+        p.setBrush(shaded(c, rMagOut, base.lighter(160), base, base.darker(135)));
+        p.setPen(QPen(base.darker(190), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ringSector(c, rMagIn, rMagOut, a - polePitch / 2 + 2, a + polePitch / 2 - 2));
+        p.setPen(Qt::white);
+        const QPointF at = polar(c, (rMagIn + rMagOut) / 2, a);
+        p.drawText(QRectF(at.x() - 14, at.y() - 13, 28, 26), Qt::AlignCenter, north ? QStringLiteral("N")
+                                                                                    : QStringLiteral("S"));
+    }
+
+    // Rotor hub, with an arrow for the sense of rotation.
+    p.setBrush(shaded(c, rMagIn, QColor(168, 176, 188), QColor(110, 118, 132), QColor(70, 76, 88)));
+    p.setPen(QPen(QColor(30, 34, 42), 2.0));
+    p.drawEllipse(c, rMagIn - 3, rMagIn - 3);
+
+    const double rArrow = 30;
+    QPainterPath arc;
+    arc.moveTo(polar(c, rArrow, 200));
+    for (int d = 202; d <= 330; d += 2) arc.lineTo(polar(c, rArrow, d));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 214, 64), 4.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    const QPointF tip = polar(c, rArrow, 350);
+    QPolygonF head({tip, polar(c, rArrow + 8, 328), polar(c, rArrow - 8, 328)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 64));
+    p.drawPolygon(head);
+
+    // Shaft with its key.
+    p.setBrush(shaded(c, rShaft, QColor(250, 250, 252), QColor(200, 206, 214), QColor(130, 138, 150)));
+    p.setPen(QPen(QColor(30, 34, 42), 2.0));
+    p.drawEllipse(c, rShaft, rShaft);
+    p.setBrush(QColor(60, 66, 78));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(c.x() - 3.5, c.y() - rShaft - 1, 7, 7));
+
+    // Names of the parts.
+    const double lx = 302;
+    drawLabel(p, QStringLiteral("Statore"), QPointF(lx, 34), polar(c, 129, 38));
+    drawLabel(p, QStringLiteral("Bobine"), QPointF(lx, 94), polar(c, 100, 66));
+    drawLabel(p, QStringLiteral("Magneti"), QPointF(lx, 154), polar(c, 57, 99));
+    drawLabel(p, QStringLiteral("Rotore"), QPointF(lx, 214), polar(c, 36, 135));
+    drawLabel(p, QStringLiteral("Albero"), QPointF(lx, 272), polar(c, 8, 150));
+    return img;
+}
+
+QImage iconPicture(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    const QPointF c(128, 128);
+    const double px = 256.0 / size; // one device pixel, in icon units
+
+    // Copper winding around the rotor, shaded like a tube.
+    QRadialGradient tube(c, kIconCoilOut);
+    tube.setColorAt(kIconCoilIn / kIconCoilOut, kCopperDark);
+    tube.setColorAt(0.80, kCopper);
+    tube.setColorAt(0.87, kCopperLight);
+    tube.setColorAt(0.95, kCopper);
+    tube.setColorAt(1.0, kCopperDark);
+    const QPainterPath coil = disc(c, kIconCoilOut).subtracted(disc(c, kIconCoilIn));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tube);
+    p.drawPath(coil);
+    // Turns only where there are pixels enough to show them.
+    if (size >= 32) {
+        p.save();
+        p.setClipPath(coil);
+        p.setPen(QPen(QColor(kCopperDark.red(), kCopperDark.green(), kCopperDark.blue(), 190), std::max(4.0, px)));
+        const int turns = size >= 64 ? kIconTurns : kIconTurns / 2;
+        for (int i = 0; i < turns; ++i) {
+            const double a = i * 360.0 / turns;
+            p.drawLine(polar(c, kIconCoilIn - 2, a), polar(c, kIconCoilOut + 2, a + kIconTurnSlant));
+        }
+        p.restore();
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kCopperDark, std::max(5.0, 0.6 * px)));
+    p.drawPath(coil);
+
+    // A pale bore keeps the dark rotor apart from any background.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIconBore);
+    p.drawEllipse(c, kIconCoilIn - 2, kIconCoilIn - 2);
+
+    // Rotor: iron, then the magnets, then the shaft. Six poles blur into
+    // mud at the smallest sizes, four still read as alternating.
+    p.setBrush(shaded(c, kIconRotor, QColor(120, 128, 142), QColor(66, 72, 84), QColor(36, 40, 48)));
+    p.drawEllipse(c, kIconRotor, kIconRotor);
+    const int poles = size < 24 ? 4 : kIconPoles;
+    const double pitch = 360.0 / poles;
+    const double gap = std::max(kIconMagnetGap, 0.7 * px / kIconMagnetOut / kDeg);
+    for (int i = 0; i < poles; ++i) {
+        const QColor base = i % 2 == 0 ? kNorth : kSouth;
+        const double a = i * pitch;
+        p.setBrush(shaded(c, kIconMagnetOut, base.lighter(135), base, base.darker(140)));
+        p.drawPath(ringSector(c, kIconMagnetIn, kIconMagnetOut, a + gap / 2, a + pitch - gap / 2));
+    }
+    p.setBrush(shaded(c, kIconShaft, QColor(255, 255, 255), QColor(206, 212, 220), QColor(140, 148, 160)));
+    p.drawEllipse(c, kIconShaft, kIconShaft);
+    return img;
+}
+
+QByteArray iconSvg() {
+    auto num = [](double v) { return QByteArray::number(v, 'f', 2); };
+    auto pt = [&](double r, double deg) {
+        const QPointF q = polar(QPointF(128, 128), r, deg);
+        return num(q.x()) + ' ' + num(q.y());
+    };
+    auto hex = [](const QColor& col) { return col.name().toLatin1(); };
+    auto stops = [&](std::initializer_list<std::pair<double, QColor>> list) {
+        QByteArray s;
+        for (const auto& [at, col] : list)
+            s += "<stop offset=\"" + num(at) + "\" stop-color=\"" + hex(col) + "\"/>";
+        return s;
+    };
+    // Same light as the painted icon: from the upper left.
+    auto shade = [&](const char* id, double r, QColor light, QColor base, QColor dark) {
+        return "<radialGradient id=\"" + QByteArray(id) + "\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" +
+               num(r) + "\" fx=\"" + num(128 - 0.45 * r) + "\" fy=\"" + num(128 - 0.45 * r) + "\">" +
+               stops({{0.0, light}, {0.55, base}, {1.0, dark}}) + "</radialGradient>\n";
+    };
+
+    QByteArray svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    svg += "<defs>\n";
+    svg += "<radialGradient id=\"tube\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilOut) +
+           "\">" +
+           stops({{kIconCoilIn / kIconCoilOut, kCopperDark},
+                  {0.80, kCopper},
+                  {0.87, kCopperLight},
+                  {0.95, kCopper},
+                  {1.0, kCopperDark}}) +
+           "</radialGradient>\n";
+    svg += shade("iron", kIconRotor, QColor(120, 128, 142), QColor(66, 72, 84), QColor(36, 40, 48));
+    svg += shade("north", kIconMagnetOut, kNorth.lighter(135), kNorth, kNorth.darker(140));
+    svg += shade("south", kIconMagnetOut, kSouth.lighter(135), kSouth, kSouth.darker(140));
+    svg += shade("shaft", kIconShaft, QColor(255, 255, 255), QColor(206, 212, 220), QColor(140, 148, 160));
+    svg += "<clipPath id=\"coil\"><circle cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilOut) + "\"/></clipPath>\n";
+    svg += "</defs>\n";
+
+    const double mid = (kIconCoilIn + kIconCoilOut) / 2;
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(mid) + "\" fill=\"none\" stroke=\"url(#tube)\" stroke-width=\"" +
+           num(kIconCoilOut - kIconCoilIn) + "\"/>\n";
+    svg += "<g clip-path=\"url(#coil)\" stroke=\"" + hex(kCopperDark) + "\" stroke-opacity=\"0.75\" stroke-width=\"4\">\n";
+    for (int i = 0; i < kIconTurns; ++i) {
+        const double a = i * 360.0 / kIconTurns;
+        svg += "<line x1=\"" + pt(kIconCoilIn, a).replace(' ', "\" y1=\"") + "\" x2=\"" +
+               pt(kIconCoilOut + 2, a + kIconTurnSlant).replace(' ', "\" y2=\"") + "\"/>\n";
+    }
+    svg += "</g>\n";
+    svg += "<g fill=\"none\" stroke=\"" + hex(kCopperDark) + "\" stroke-width=\"5\">";
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilOut) + "\"/>";
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilIn) + "\"/></g>\n";
+
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilIn - 2) + "\" fill=\"" + hex(kIconBore) + "\"/>\n";
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(kIconRotor) + "\" fill=\"url(#iron)\"/>\n";
+    const double pitch = 360.0 / kIconPoles;
+    const QByteArray ro = num(kIconMagnetOut), ri = num(kIconMagnetIn);
+    for (int i = 0; i < kIconPoles; ++i) {
+        const double a0 = i * pitch + kIconMagnetGap / 2, a1 = (i + 1) * pitch - kIconMagnetGap / 2;
+        svg += "<path fill=\"url(#" + QByteArray(i % 2 == 0 ? "north" : "south") + ")\" d=\"M " +
+               pt(kIconMagnetOut, a0) + " A " + ro + ' ' + ro + " 0 0 1 " + pt(kIconMagnetOut, a1) + " L " +
+               pt(kIconMagnetIn, a1) + " A " + ri + ' ' + ri + " 0 0 0 " + pt(kIconMagnetIn, a0) + " Z\"/>\n";
+    }
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(kIconShaft) + "\" fill=\"url(#shaft)\"/>\n";
+    svg += "</svg>\n";
+    return svg;
+}

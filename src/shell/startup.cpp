@@ -1,0 +1,71 @@
+// Start-up and shutdown of the window.
+#include "shell/form1.h"
+#include "shell/picture.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
+    buildLayout();
+    connectEvents();
+    setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
+}
+
+Form1::~Form1() {
+    // No tick may reach a half-destroyed window.
+    TimerScroll->setEnabled(false);
+    Tim->setEnabled(false);
+}
+
+void Form1::showCentred() {
+    // An X server without a window manager would leave the window at 0,0.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+void Form1::Form_Load() {
+    state.Speed = 0;
+    state.PitchOffset = 0;
+    state.PolePitch = 123.375;
+    Pc(0)->setLeft(120);
+    Pc3->setLeft(120);
+    Pc4->setLeft(120);
+    Pc(1)->setLeft(float(state.PolePitch + 120));
+    Pc3->setWidth(float(state.PolePitch));
+    Pc4->setWidth(float(state.PolePitch));
+    Pc6->setTop(440);
+    state.StripMidY = Pc(0)->height() / 2.0f;
+    Line1->setY1(4500);
+    state.ScopeX = 0;
+    for (int k = 0; k <= 8; ++k) {
+        Ln(k)->setY1(state.StripMidY);
+        Ln(k)->setY2(state.StripMidY);
+        Li(k)->setY1(state.StripMidY);
+        Li(k)->setY2(state.StripMidY);
+    }
+    LoadField("campo 8_2.bmp");
+    ResetWinding();
+    Opt0_Click();
+    TimerScroll->setEnabled(true);
+}
+
+void Form1::Form_Unload(int16_t& Cancel) {
+    (void)Cancel;  // closing is never refused
+    DeleteFieldDC(state.FieldDC);
+    state.FieldDC = 0;
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    if (!unloaded_) {
+        int16_t cancel = 0;
+        Form_Unload(cancel);
+        unloaded_ = true;
+    }
+    TimerScroll->setEnabled(false);
+    Tim->setEnabled(false);
+    e->accept();
+}

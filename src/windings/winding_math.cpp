@@ -1,0 +1,61 @@
+#include "windings/winding_math.h"
+
+#include <cmath>
+
+int32_t roundHalfEven32(double v) {
+    return int32_t(std::nearbyint(v));  // default rounding mode: ties to even
+}
+
+int16_t roundHalfEven16(double v) {
+    return int16_t(std::nearbyint(v));
+}
+
+int32_t phaseColour(int i, int n, int32_t previous) {
+    const double q = double(i) / n;
+    const float f = float(q - std::floor(q));
+    if (f > 0.6f) return kBlue;
+    if (f > 0.3f) return kGreen;
+    if (f == 0) return kRed;
+    return previous;
+}
+
+QString windingText(int entry) {
+    static const char* const heading[5] = {"Avvolgimento monofase ", "Avvolgimento bifase ",
+                                           "Avvolgimento trifase ", "Avvolgimento 'PIGGOT'",
+                                           "Avvolgimento 'HUB'"};
+    static const char* const poles[5] = {"8 poli", "8 poli", "8 poli", "8 poli", "10 poli"};
+    static const char* const coils[5] = {"8 bobine ", "8 bobine per fase", "8 bobine per fase",
+                                         "2 bobine per fase", "3 bobine per fase"};
+    if (entry < 0 || entry > 4) return {};
+    const QString crlf = QStringLiteral("\r\n");
+    return QLatin1String(heading[entry]) + crlf + crlf + QLatin1String(poles[entry]) + crlf +
+           QLatin1String(coils[entry]) + crlf + QStringLiteral("10 spire") + crlf + crlf;
+}
+
+int coilCount(int mode) {
+    switch (mode) {
+    case 2: return 9;
+    case 3: return 17;
+    case 4: return 26;
+    case 5: return 6;
+    case 6:
+    case 7: return 16;
+    default: return 0;
+    }
+}
+
+CoilSpec coilSpec(int mode, int i, double polePitch, int32_t previousColour) {
+    const double pp = polePitch;
+    switch (mode) {
+    case 2: return {3 + (i - 1) * pp, pp * 0.8, 16, 8, kRed};
+    case 3: {
+        const double half = double(i) / 2;
+        return {3 + ((i - 1) * pp) / 2, pp * 0.75, 16, 9, half - std::floor(half) == 0 ? kRed : kGreen};
+    }
+    case 4: return {3 + ((i - 2) * pp) / 3, pp * 0.82, 8, 4, phaseColour(i, 3, previousColour)};
+    case 5: return {3 + (i * pp) * 1.33, pp, 35, 18, phaseColour(i, 3, previousColour)};
+    case 6:
+    case 7: return {3 + ((i - 1) * pp) / 1.127, pp / 1.3, 8, 4.0, phaseColour(i, 9, previousColour)};
+    default: return {0, 0, 0, 0, previousColour};
+    }
+}

@@ -1,0 +1,162 @@
+// The element layer and the window layout, checked on real pixels.
+#include "support.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class Elements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<Form1>(empty.path());  // no field images: the rotor view keeps its grey
+        w->Tim->setEnabled(false);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    QTemporaryDir empty;
+    std::unique_ptr<Form1> w;
+};
+
+TEST_F(Elements, WindowHasTheFixedClientSize) {
+    EXPECT_EQ(w->size(), QSize(1001, 668));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+}
+
+TEST_F(Elements, FractionalLeftReadsBackAndShowsAtTheNearestPixel) {
+    PictureBox* strip = w->Pc(1);
+    strip->setVisible(true);
+    strip->setLeft(243.375f);
+    EXPECT_EQ(strip->left(), 243.375f);
+    EXPECT_EQ(strip->geometry().x(), 243);
+    const QImage view = grabClient(w->Pc0);
+    EXPECT_EQ(rgb(view, 243, 180), 0x000000u) << "left border on column 243";
+    EXPECT_EQ(rgb(view, 244, 180), 0xFFFFFFu) << "white inside";
+    EXPECT_EQ(rgb(view, 242, 180), 0xE0E0E0u) << "rotor view background beside it";
+}
+
+TEST_F(Elements, HiddenContainerHidesChildrenThatKeepTheirOwnVisible) {
+    w->Pc7->setVisible(true);
+    w->Pc7->setVisible(false);
+    EXPECT_TRUE(w->Sp(0)->visible());
+    EXPECT_FALSE(w->Frame1->isHidden());
+    EXPECT_FALSE(w->Frame1->isVisible());
+    const QImage window = grabImage(w.get());
+    // Where the oscilloscope stood, the window face shows, and no red dot.
+    const QPoint dot = QPoint(136 + 1 + 264 + 4, 448 + 1 + 100 + 4);
+    EXPECT_NE(rgb(window, dot.x(), dot.y()), 0xFF0000u);
+    w->Pc7->setVisible(true);
+    EXPECT_EQ(rgb(grabImage(w.get()), dot.x(), dot.y()), 0xFF0000u);
+}
+
+TEST_F(Elements, ClsRemovesTracesButNotDotsAxisOrFrames) {
+    w->Pc7->setVisible(true);
+    w->Pc7->Line(10, 30, 200, 30, 0x0000FF);
+    QImage scope = grabClient(w->Pc7);
+    EXPECT_EQ(rgb(scope, 100, 30), 0xFF0000u);
+    w->Pc7->Cls();
+    scope = grabClient(w->Pc7);
+    EXPECT_EQ(rgb(scope, 100, 30), 0xFFFFC0u) << "trace cleared to the background";
+    EXPECT_EQ(rgb(scope, 50, 104), 0x000000u) << "axis stays";
+    EXPECT_EQ(rgb(scope, 264 + 4, 100 + 4), 0xFF0000u) << "red dot stays";
+    EXPECT_EQ(rgb(scope, 553, 60), 0xFFFFFFu) << "gain frame stays";
+}
+
+TEST_F(Elements, SegmentsAreClippedToTheClientArea) {
+    w->Pc7->setVisible(true);
+    w->Pc7->Line(-50, 150, 700, 150, 0x0000FF);
+    w->Pc7->Line(250, -40, 250, 400, 0xFF0000);
+    const QImage outer = grabImage(w->Pc7);
+    EXPECT_EQ(rgb(outer, 0, 151), 0x000000u) << "border not painted over";
+    EXPECT_EQ(rgb(outer, 1, 151), 0xFF0000u);
+    EXPECT_EQ(rgb(outer, 251, 0), 0x000000u);
+    EXPECT_EQ(rgb(outer, 251, 1), 0x0000FFu);
+    EXPECT_EQ(rgb(outer, 251, 215), 0x0000FFu);
+    EXPECT_EQ(rgb(outer, 251, 216), 0x000000u);
+}
+
+TEST_F(Elements, DisabledFramePassesNoClickToItsOptions) {
+    w->Pc7->setVisible(true);
+    w->Frame1->setEnabled(false);
+    QTest::mouseClick(w->OpOS2, Qt::LeftButton);
+    EXPECT_TRUE(w->OpOS1->value());
+    EXPECT_FALSE(w->OpOS2->value());
+    EXPECT_TRUE(w->OpOS2->isEnabledTo(w->Frame1)) << "the option keeps its own Enabled";
+    w->Frame1->setEnabled(true);
+    QTest::mouseClick(w->OpOS2, Qt::LeftButton);
+    EXPECT_TRUE(w->OpOS2->value());
+    EXPECT_FALSE(w->OpOS1->value());
+}
+
+TEST_F(Elements, CheckBoxClickedTwiceIsClearAgainAfterTwoClicks) {
+    QSignalSpy clicks(w->ChH, &QAbstractButton::clicked);
+    QTest::mouseClick(w->ChH, Qt::LeftButton);
+    EXPECT_EQ(w->ChH->value(), 1);
+    QTest::mouseClick(w->ChH, Qt::LeftButton);
+    EXPECT_EQ(w->ChH->value(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(Elements, OperationsOnAbsentSegmentIndicesAreRefusedOneByOne) {
+    for (int i = 0; i < 32; ++i) w->Tsa(i)->setVisible(true);
+    int calls = 0;
+    EXPECT_FALSE(w->Tsa.apply(32, [&](Line&) { ++calls; }));
+    EXPECT_FALSE(w->Tsd.apply(59, [&](Line&) { ++calls; }));
+    EXPECT_FALSE(w->Tsb.apply(-1, [&](Line&) { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(w->Tsa(32), nullptr);
+    w->ResetWinding();
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_FALSE(w->Tsa(i)->visible()) << i;
+        EXPECT_EQ(w->Tsd(i)->borderWidth(), 20) << i;
+    }
+}
+
+TEST_F(Elements, SameValueRepaintsNothingAndAChangeOnlyItsPlace) {
+    PaintSpy spy(w->Pc0->client());
+    settle();
+    spy.reset();
+    w->Tsa(3)->setVisible(false);
+    w->Lc1->setLeft(w->Lc1->left());
+    w->Lc1->setCaption(w->Lc1->caption());
+    w->Pc(0)->setLeft(w->Pc(0)->left());
+    settle();
+    EXPECT_EQ(spy.paints, 0);
+
+    w->Lc1->setLeft(700);
+    settle();
+    EXPECT_GE(spy.paints, 1);
+    EXPECT_LT(spy.area.width(), 200) << "only the label's old and new place";
+    EXPECT_LT(spy.area.height(), 100);
+}
+
+TEST_F(Elements, FineUnitChildrenShowAtOneFifteenthOfAPixel) {
+    EXPECT_EQ(w->Btleft->geometry(), QRect(8, 48, 65, 33));
+    EXPECT_EQ(w->OpOsC->geometry(), QRect(8, 56, 41, 49));
+    EXPECT_EQ(w->Opt7->geometry(), QRect(8, 176, 105, 17));
+    EXPECT_EQ(w->Line1->x1(), 2640.0f);
+    // The zero mark runs down the middle of the meter panel, 176 px in.
+    const QImage meter = grabClient(w->Pc6);
+    EXPECT_EQ(rgb(meter, 176, 20), 0x000000u);
+    EXPECT_EQ(rgb(meter, 170, 20), 0xFFFFFFu);
+}
+
+TEST_F(Elements, LayoutPlacesThePanelsWhereTheTableSays) {
+    struct Case {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;
+    };
+    const Case cases[] = {
+        {"Pc0", w->Pc0, {8, 64, 987, 361}},      {"Frm", w->Frm, {8, 440, 121, 217}},
+        {"Pc7", w->Pc7, {136, 448, 560, 217}},   {"Pc8", w->Pc8, {760, 448, 233, 217}},
+        {"PcSp", w->PcSp, {136, 440, 161, 89}},  {"BtPlus", w->BtPlus, {712, 456, 41, 33}},
+        {"Btminus", w->Btminus, {712, 496, 41, 33}}, {"ChH", w->ChH, {712, 544, 41, 33}},
+        {"Frame1", w->Frame1, {496, -8, 65, 113}}, {"Frame2", w->Frame2, {496, 104, 65, 113}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.geometry) << c.name;
+    EXPECT_EQ(w->Pc7->client()->size(), QSize(558, 215));
+    EXPECT_EQ(w->Pc0->client()->size(), QSize(987, 361));
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Draws the picture of the rotor's magnetic field that the program scrolls
+// behind the coils:   fieldgen <poles> <output.bmp>
+//
+// The rotor is double-sided: a row of magnets along the top of the picture and
+// a facing row along the bottom, both on iron back plates, with the coils in
+// the air gap between. Facing magnets are magnetised the same way, so their
+// flux crosses the gap; neighbours alternate.
+//
+// Axes: x to the right (image column), y downwards (image row). B_y > 0 means
+// flux going down the picture, out of the face that the top magnet turns to
+// the coils: that face is the north pole, so the picture calls such a pole "N"
+// (warm colours) and B_y < 0 "S" (cool colours), for both magnets of a pair.
+//
+// Columns 0..986 are one whole turn and the program wraps from 986 to 0, so
+// everything below is periodic in x with period 987: a Fourier series (P/2
+// whole wavelengths) for the field, and pole positions taken cyclically.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 987;
+constexpr int kHeight = 353;
+constexpr int kMagnetRows = 56;   // rows 0..55 and 297..352
+constexpr double kFill = 0.85;    // share of a pole pitch covered by a magnet
+constexpr int kTopHarmonic = 63;  // odd harmonics 1, 3, ..., 63
+constexpr double kPi = 3.14159265358979323846;
+// The coils' conductor that the program reads as "in phase" sits near view
+// column 124.5: B_y there goes as sin(angle).
+constexpr double kPhaseColumn = 124.5;
+
+struct Rgb {
+    double r, g, b;  // 0..1
+};
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb hsl(double hueDeg, double s, double l) {
+    const double c = (1 - std::fabs(2 * l - 1)) * s;
+    const double h = hueDeg / 60;
+    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
+    Rgb p{0, 0, 0};
+    if (h < 1) p = {c, x, 0};
+    else if (h < 2) p = {x, c, 0};
+    else if (h < 3) p = {0, c, x};
+    else if (h < 4) p = {0, x, c};
+    else if (h < 5) p = {x, 0, c};
+    else p = {c, 0, x};
+    const double m = l - c / 2;
+    return {p.r + m, p.g + m, p.b + m};
+}
+
+// Vector potential A_z and flux density at every pixel centre (x = column,
+// y = row + 0.5), in units where mu0 * M = 1.
+struct Field {
+    std::vector<double> a, bx, by;
+    double at(const std::vector<double>& v, int col, int row) const { return v[row * kWidth + col]; }
+};
+
+// Magnetisation M_y = sum a_n cos(n theta) with theta = 0 on an N pole centre.
+// Its equivalent current dM_y/dx drives A = sum g_n(y) sin(n theta), where
+//   g_n'' - q^2 g_n = a_n q   inside the magnets, 0 in the gap,
+// and the iron plates make g_n' = 0 at y = 0 and y = 353. Solved exactly with
+// u = y - 353/2, written with decaying exponentials only so nothing overflows.
+Field computeField(int poles) {
+    const double pitch = double(kWidth) / poles;
+    const double k1 = kPi / pitch;
+    const double phi0 = kPi - kPi * poles * kPhaseColumn / kWidth;
+    const double half = kHeight / 2.0;           // L
+    const double t = kMagnetRows;                // magnet thickness
+    const double c = half - t;                   // half the air gap
+
+    struct Harmonic {
+        double q;
+        std::vector<double> s, cs;  // sin(n theta), cos(n theta) per column
+        std::vector<double> g, dg;  // g_n and dg_n/dy per row
+    };
+    std::vector<Harmonic> hs;
+    for (int n = 1; n <= kTopHarmonic; n += 2) {
+        Harmonic h;
+        h.q = n * k1;
+        // Lanczos sigma against ringing at the magnet edges.
+        const double z = kPi * n / (kTopHarmonic + 1);
+        const double an = 4 / (n * kPi) * std::sin(n * kFill * kPi / 2) * std::sin(z) / z;
+        const double q = h.q, src = an * q;
+        for (int col = 0; col < kWidth; ++col) {
+            const double theta = n * (k1 * col + phi0 - kPi / 2);
+            h.s.push_back(std::sin(theta));
+            h.cs.push_back(std::cos(theta));
+        }
+        const double r = 0.5 / (1 - std::exp(-2 * q * half));
+        for (int row = 0; row < kHeight; ++row) {
+            const double u = row + 0.5 - half;
+            double g, dg;
+            if (std::fabs(u) <= c) {
+                const double k = r * (1 - std::exp(-2 * q * t));
+                const double e1 = std::exp(q * (u - c)), e2 = std::exp(-q * (u + c));
+                g = -src / (q * q) * k * (e1 + e2);
+                dg = -src / q * k * (e1 - e2);
+            } else {
+                const double v = half - std::fabs(u);  // distance to the plate
+                const double k = r * (1 - std::exp(-2 * q * c));
+                const double e1 = std::exp(-q * (t - v)), e2 = std::exp(-q * (t + v));
+                g = -src / (q * q) * (1 - k * (e1 + e2));
+                dg = -src / q * k * (e1 - e2) * (u > 0 ? 1 : -1);
+            }
+            h.g.push_back(g);
+            h.dg.push_back(dg);
+        }
+        hs.push_back(std::move(h));
+    }
+
+    Field f;
+    f.a.assign(kWidth * kHeight, 0);
+    f.bx.assign(kWidth * kHeight, 0);
+    f.by.assign(kWidth * kHeight, 0);
+    for (int row = 0; row < kHeight; ++row)
+        for (int col = 0; col < kWidth; ++col) {
+            double a = 0, bx = 0, by = 0;
+            for (const Harmonic& h : hs) {
+                a += h.g[row] * h.s[col];
+                bx += h.dg[row] * h.s[col];
+                by -= h.q * h.g[row] * h.cs[col];
+            }
+            const int i = row * kWidth + col;
+            f.a[i] = a;
+            f.bx[i] = bx;
+            f.by[i] = by;
+        }
+    return f;
+}
+
+// 5x7 letters, top row first, most significant of 5 bits on the left.
+constexpr std::array<uint8_t, 7> kGlyphN{0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11};
+constexpr std::array<uint8_t, 7> kGlyphS{0x0E, 0x11, 0x10, 0x0E, 0x01, 0x11, 0x0E};
+constexpr double kGlyphScale = 5;  // px per glyph cell
+
+// What a point (x, y) of the picture falls on.
+enum class Spot { Air, Magnet, Rim, Letter };
+
+struct Poles {
+    double pitch, firstNorth, halfWidth;
+    int poles;
+
+    // Cyclic: the pole index and the offset from its centre wrap with x.
+    Spot at(double x, double y, bool& north) const {
+        const bool top = y < kMagnetRows, bottom = y >= kHeight - kMagnetRows;
+        if (!top && !bottom) return Spot::Air;
+        const double d = x - firstNorth;
+        const double k = std::floor(d / pitch + 0.5);
+        const double dx = d - k * pitch;
+        if (std::fabs(dx) > halfWidth) return Spot::Air;
+        north = std::fmod(std::fabs(k), 2.0) == 0;
+        const double yIn = top ? y : y - (kHeight - kMagnetRows);
+        const double rim = 1.2;
+        if (halfWidth - std::fabs(dx) < rim || (top && kMagnetRows - yIn < rim) ||
+            (bottom && yIn < rim))
+            return Spot::Rim;
+        const double gx = (dx + 2.5 * kGlyphScale) / kGlyphScale;
+        const double gy = (yIn - kMagnetRows / 2.0 + 3.5 * kGlyphScale) / kGlyphScale;
+        if (gx >= 0 && gx < 5 && gy >= 0 && gy < 7) {
+            const auto& glyph = north ? kGlyphN : kGlyphS;
+            if (glyph[int(gy)] & (0x10 >> int(gx))) return Spot::Letter;
+        }
+        return Spot::Magnet;
+    }
+};
+
+std::vector<uint8_t> render(int poles) {
+    const Field f = computeField(poles);
+    const double pitch = double(kWidth) / poles;
+    const Poles magnets{pitch, kPhaseColumn - pitch / 2, kFill * pitch / 2, poles};
+
+    // The colour of the gap follows B_y relative to its peak on the middle row,
+    // so both pole counts get the same strength of tint.
+    double bMid = 0, aGap = 0;
+    for (int col = 0; col < kWidth; ++col) {
+        bMid = std::max(bMid, std::fabs(f.at(f.by, col, kHeight / 2)));
+        aGap = std::max(aGap, std::fabs(f.at(f.a, col, kHeight / 2)));
+    }
+    const double step = aGap / 2.5;  // contour spacing in A
+
+    const Rgb north = hsl(6, 0.72, 0.50), south = hsl(218, 0.68, 0.48);
+    const Rgb ink{0.16, 0.16, 0.20};
+    const Rgb white{1, 1, 1};
+
+    std::vector<uint8_t> rgb(size_t(kWidth) * kHeight * 3);
+    for (int row = 0; row < kHeight; ++row)
+        for (int col = 0; col < kWidth; ++col) {
+            const double by = f.at(f.by, col, row);
+            const double s = std::clamp(by / bMid, -1.0, 1.0);
+            const double m = std::pow(std::fabs(s), 0.6);
+            Rgb air = hsl(s >= 0 ? 14 : 212, 0.85 * m, 0.92 - 0.12 * m);
+
+            // Field line: distance (px) to the nearest contour level of A.
+            const double a = f.at(f.a, col, row) / step - 0.5;
+            const double grad = std::hypot(f.at(f.bx, col, row), by) / step;
+            const double dist = std::fabs(a - std::round(a)) / std::max(grad, 1e-12);
+            const double line = std::clamp(1.1 - dist, 0.0, 1.0);
+            air = mix(air, ink, 0.85 * line);
+
+            // Magnets, rims and letters, 4x4 samples per pixel.
+            Rgb sum{0, 0, 0};
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) {
+                    bool isNorth = false;
+                    const Spot spot = magnets.at(col - 0.5 + (i + 0.5) / 4, row + (j + 0.5) / 4, isNorth);
+                    const Rgb body = isNorth ? north : south;
+                    Rgb px = air;
+                    if (spot == Spot::Magnet) px = mix(body, ink, 0.25 * line);
+                    else if (spot == Spot::Rim) px = mix(body, ink, 0.45);
+                    else if (spot == Spot::Letter) px = white;
+                    sum = {sum.r + px.r, sum.g + px.g, sum.b + px.b};
+                }
+            uint8_t* out = &rgb[(size_t(row) * kWidth + col) * 3];
+            out[0] = uint8_t(std::lround(std::clamp(sum.r / 16, 0.0, 1.0) * 255));
+            out[1] = uint8_t(std::lround(std::clamp(sum.g / 16, 0.0, 1.0) * 255));
+            out[2] = uint8_t(std::lround(std::clamp(sum.b / 16, 0.0, 1.0) * 255));
+        }
+    return rgb;
+}
+
+void put16(std::vector<uint8_t>& v, unsigned x) {
+    v.push_back(uint8_t(x));
+    v.push_back(uint8_t(x >> 8));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x & 0xFFFF);
+    put16(v, x >> 16);
+}
+
+// 24-bit BMP: BITMAPFILEHEADER + BITMAPINFOHEADER, rows bottom-up in BGR,
+// each padded to 4 bytes.
+std::vector<uint8_t> encodeBmp(const std::vector<uint8_t>& rgb) {
+    const uint32_t stride = (kWidth * 3 + 3) & ~3u;
+    const uint32_t pixelBytes = stride * kHeight;
+    std::vector<uint8_t> v;
+    v.reserve(54 + pixelBytes);
+    v.push_back('B');
+    v.push_back('M');
+    put32(v, 54 + pixelBytes);
+    put32(v, 0);
+    put32(v, 54);
+    put32(v, 40);
+    put32(v, kWidth);
+    put32(v, kHeight);
+    put16(v, 1);     // planes
+    put16(v, 24);    // bits per pixel
+    put32(v, 0);     // BI_RGB
+    put32(v, pixelBytes);
+    put32(v, 2835);  // 72 dpi
+    put32(v, 2835);
+    put32(v, 0);
+    put32(v, 0);
+    for (int row = kHeight - 1; row >= 0; --row) {
+        const uint8_t* p = &rgb[size_t(row) * kWidth * 3];
+        for (int col = 0; col < kWidth; ++col, p += 3) {
+            v.push_back(p[2]);
+            v.push_back(p[1]);
+            v.push_back(p[0]);
+        }
+        for (uint32_t pad = kWidth * 3; pad < stride; ++pad) v.push_back(0);
+    }
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fieldgen <poles: 8 or 10> <output.bmp>\n");
+        return 2;
+    }
+    const std::string arg = argv[1];
+    if (arg != "8" && arg != "10") {
+        std::fprintf(stderr, "fieldgen: the number of poles must be 8 or 10, not '%s'\n", argv[1]);
+        return 2;
+    }
+    const std::vector<uint8_t> bmp = encodeBmp(render(std::atoi(argv[1])));
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "fieldgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
