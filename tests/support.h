@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,3 +58,76 @@ inline void settle() {
 inline QString buildDir() {
     return QCoreApplication::applicationDirPath();
 }
+
+// ---- BMP fixtures ------------------------------------------------------------
+
+// A BMP file in memory: bpp 8 (grey palette), 24 or 32; rows stored bottom-up
+// unless topDown. colour(x, y) gives 0xRRGGBB.
+template <class F>
+QByteArray bmpBytes(int w, int h, int bpp, bool topDown, F colour) {
+    const int rowBytes = ((w * bpp / 8) + 3) & ~3;
+    const int paletteBytes = bpp == 8 ? 256 * 4 : 0;
+    const int offset = 14 + 40 + paletteBytes;
+    QByteArray b;
+    auto u16 = [&b](uint32_t v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    b.append("BM");
+    u32(uint32_t(offset + rowBytes * h));
+    u32(0);
+    u32(uint32_t(offset));
+    u32(40);
+    u32(uint32_t(w));
+    u32(uint32_t(topDown ? -h : h));
+    u16(1);
+    u16(uint32_t(bpp));
+    u32(0);
+    u32(uint32_t(rowBytes * h));
+    u32(2835);
+    u32(2835);
+    u32(bpp == 8 ? 256 : 0);
+    u32(0);
+    for (int i = 0; i < paletteBytes / 4; ++i) u32(uint32_t(i * 0x010101));
+    for (int r = 0; r < h; ++r) {
+        const int y = topDown ? r : h - 1 - r;
+        QByteArray row(rowBytes, '\0');
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = colour(x, y);
+            if (bpp == 8) {
+                row[x] = char(c & 0xFF);
+            } else {
+                const int at = x * bpp / 8;
+                row[at] = char(c & 0xFF);
+                row[at + 1] = char((c >> 8) & 0xFF);
+                row[at + 2] = char((c >> 16) & 0xFF);
+                if (bpp == 32) row[at + 3] = char(0xFF);
+            }
+        }
+        b.append(row);
+    }
+    return b;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A field image whose every column has its own colour: R = x & 255, G = x >> 8, B = 0x5A.
+inline uint32_t columnColour(int x) {
+    return uint32_t((x & 0xFF) << 16 | (x >> 8) << 8 | 0x5A);
+}
+inline QByteArray columnImage(int w = 987, int h = 353) {
+    return bmpBytes(w, h, 24, false, [](int x, int) { return columnColour(x); });
+}
+
+// A window on a directory of field images, after start-up, with the
+// oscilloscope timer stopped; ticks come from the test calling the handlers.
+struct Window {
+    explicit Window(const QString& dir) : form(std::make_unique<Form1>(dir)) {
+        form->Tim->setEnabled(false);
+        form->Form_Load();
+    }
+    Form1* operator->() const { return form.get(); }
+    std::unique_ptr<Form1> form;
+};

@@ -36,6 +36,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The coils' conductor that the program reads as "in phase" sits near view
 // column 124.5: B_y there goes as sin(angle).
 constexpr double kPhaseColumn = 124.5;
+constexpr double kMinSpacing = 5;  // px between neighbouring field lines
 
 struct Rgb {
     double r, g, b;  // 0..1
@@ -150,7 +151,6 @@ enum class Spot { Air, Magnet, Rim, Letter };
 
 struct Poles {
     double pitch, firstNorth, halfWidth;
-    int poles;
 
     // Cyclic: the pole index and the offset from its centre wrap with x.
     Spot at(double x, double y, bool& north) const {
@@ -179,16 +179,18 @@ struct Poles {
 std::vector<uint8_t> render(int poles) {
     const Field f = computeField(poles);
     const double pitch = double(kWidth) / poles;
-    const Poles magnets{pitch, kPhaseColumn - pitch / 2, kFill * pitch / 2, poles};
+    const Poles magnets{pitch, kPhaseColumn - pitch / 2, kFill * pitch / 2};
 
-    // The colour of the gap follows B_y relative to its peak on the middle row,
-    // so both pole counts get the same strength of tint.
+    // Tint and line spacing are scaled to the middle row, where the coils are,
+    // so both pole counts look alike there: 11 lines per pole cross the gap.
+    // Levels k * step with aGap half-way between two of them keep the saddle
+    // between poles off every line.
     double bMid = 0, aGap = 0;
     for (int col = 0; col < kWidth; ++col) {
         bMid = std::max(bMid, std::fabs(f.at(f.by, col, kHeight / 2)));
         aGap = std::max(aGap, std::fabs(f.at(f.a, col, kHeight / 2)));
     }
-    const double step = aGap / 2.5;  // contour spacing in A
+    const double step = aGap / 5.5;
 
     const Rgb north = hsl(6, 0.72, 0.50), south = hsl(218, 0.68, 0.48);
     const Rgb ink{0.16, 0.16, 0.20};
@@ -200,13 +202,23 @@ std::vector<uint8_t> render(int poles) {
             const double by = f.at(f.by, col, row);
             const double s = std::clamp(by / bMid, -1.0, 1.0);
             const double m = std::pow(std::fabs(s), 0.6);
-            Rgb air = hsl(s >= 0 ? 14 : 212, 0.85 * m, 0.92 - 0.12 * m);
+            Rgb air = hsl(s >= 0 ? 14 : 212, 0.85 * m, 0.90 - 0.10 * m);
 
-            // Field line: distance (px) to the nearest contour level of A.
-            const double a = f.at(f.a, col, row) / step - 0.5;
-            const double grad = std::hypot(f.at(f.bx, col, row), by) / step;
-            const double dist = std::fabs(a - std::round(a)) / std::max(grad, 1e-12);
-            const double line = std::clamp(1.1 - dist, 0.0, 1.0);
+            // Field lines, anti-aliased by their distance in px: level offset
+            // over |grad A|. Towards the magnets the flux crowds up to 25 times
+            // denser than in the gap, so a line k * step with k an odd multiple
+            // of 2^tier fades out where lines of its tier and above come closer
+            // than kMinSpacing: every 2nd line goes, then every 4th, and so on.
+            const double b = f.at(f.a, col, row) / step;
+            const double pxPerLevel = step / std::max(std::hypot(f.at(f.bx, col, row), by), 1e-300);
+            auto stroke = [](double dist) { return std::clamp(1.1 - dist, 0.0, 1.0); };
+            double line = stroke(std::fabs(b) * pxPerLevel);  // A = 0, at the pole centres
+            for (int tier = 0; tier < 20; ++tier) {
+                const double w = std::ldexp(1.0, tier);
+                const double odd = 2 * std::round((b / w - 1) / 2) + 1;
+                const double fade = std::clamp(pxPerLevel * w / kMinSpacing - 1, 0.0, 1.0);
+                line = std::max(line, fade * stroke(std::fabs(b / w - odd) * w * pxPerLevel));
+            }
             air = mix(air, ink, 0.85 * line);
 
             // Magnets, rims and letters, 4x4 samples per pixel.

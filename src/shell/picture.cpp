@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -45,18 +45,18 @@ QFont boldFont(double pixels) {
     return f;
 }
 
-const QColor kNorth(214, 48, 44);
-const QColor kSouth(38, 98, 200);
-const QColor kCopper(205, 118, 50);
-const QColor kCopperDark(120, 58, 18);
-const QColor kCopperLight(246, 182, 112);
+constexpr QRgb kNorth = 0xffd6302c;
+constexpr QRgb kSouth = 0xff2662c8;
+constexpr QRgb kCopper = 0xffcd7632;
+constexpr QRgb kCopperDark = 0xff783a12;
+constexpr QRgb kCopperLight = 0xfff6b670;
 
 // The icon, on a 256-unit square; shared by the painted and the SVG icon.
 constexpr double kIconCoilOut = 122, kIconCoilIn = 88;
 constexpr double kIconRotor = 78, kIconMagnetOut = 72, kIconMagnetIn = 34, kIconShaft = 18;
 constexpr int kIconPoles = 6, kIconTurns = 36;
 constexpr double kIconMagnetGap = 4, kIconTurnSlant = 6;
-const QColor kIconBore(222, 228, 236);
+constexpr QRgb kIconBore = 0xffdee4ec;
 
 QRadialGradient shaded(QPointF c, double r, QColor light, QColor base, QColor dark) {
     // A light from the upper left gives every part the same sense of depth.
@@ -169,7 +169,7 @@ QImage machinePicture() {
             for (double y = -rYoke + 1; y < -rTooth; y += 4.6) p.drawLine(QPointF(-60, y), QPointF(60, y));
             p.restore();
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kCopperDark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(QColor(kCopperDark), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolygon(side);
         }
         p.restore();
@@ -186,7 +186,7 @@ QImage machinePicture() {
     for (int i = 0; i < nPoles; ++i) {
         const bool north = i % 2 == 0;
         const double a = i * polePitch + polePitch / 2;
-        const QColor base = north ? kNorth : kSouth;
+        const QColor base(north ? kNorth : kSouth);
         p.setBrush(shaded(c, rMagOut, base.lighter(160), base, base.darker(135)));
         p.setPen(QPen(base.darker(190), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(ringSector(c, rMagIn, rMagOut, a - polePitch / 2 + 2, a + polePitch / 2 - 2));
@@ -226,9 +226,9 @@ QImage machinePicture() {
     const double lx = 302;
     drawLabel(p, QStringLiteral("Statore"), QPointF(lx, 34), polar(c, 129, 38));
     drawLabel(p, QStringLiteral("Bobine"), QPointF(lx, 94), polar(c, 100, 66));
-    drawLabel(p, QStringLiteral("Magneti"), QPointF(lx, 154), polar(c, 57, 99));
-    drawLabel(p, QStringLiteral("Rotore"), QPointF(lx, 214), polar(c, 36, 135));
-    drawLabel(p, QStringLiteral("Albero"), QPointF(lx, 272), polar(c, 8, 150));
+    drawLabel(p, QStringLiteral("Magneti"), QPointF(lx, 154), polar(c, 63, 93));
+    drawLabel(p, QStringLiteral("Rotore"), QPointF(lx, 214), polar(c, 30, 124));
+    drawLabel(p, QStringLiteral("Albero"), QPointF(lx, 272), polar(c, 6, 165));
     return img;
 }
 
@@ -256,7 +256,9 @@ QImage iconPicture(int size) {
     if (size >= 32) {
         p.save();
         p.setClipPath(coil);
-        p.setPen(QPen(QColor(kCopperDark.red(), kCopperDark.green(), kCopperDark.blue(), 190), std::max(4.0, px)));
+        QColor turn(kCopperDark);
+        turn.setAlpha(190);
+        p.setPen(QPen(turn, std::max(4.0, px)));
         const int turns = size >= 64 ? kIconTurns : kIconTurns / 2;
         for (int i = 0; i < turns; ++i) {
             const double a = i * 360.0 / turns;
@@ -265,12 +267,12 @@ QImage iconPicture(int size) {
         p.restore();
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kCopperDark, std::max(5.0, 0.6 * px)));
+    p.setPen(QPen(QColor(kCopperDark), std::max(5.0, 0.6 * px)));
     p.drawPath(coil);
 
     // A pale bore keeps the dark rotor apart from any background.
     p.setPen(Qt::NoPen);
-    p.setBrush(kIconBore);
+    p.setBrush(QColor(kIconBore));
     p.drawEllipse(c, kIconCoilIn - 2, kIconCoilIn - 2);
 
     // Rotor: iron, then the magnets, then the shaft. Six poles blur into
@@ -281,7 +283,7 @@ QImage iconPicture(int size) {
     const double pitch = 360.0 / poles;
     const double gap = std::max(kIconMagnetGap, 0.7 * px / kIconMagnetOut / kDeg);
     for (int i = 0; i < poles; ++i) {
-        const QColor base = i % 2 == 0 ? kNorth : kSouth;
+        const QColor base(i % 2 == 0 ? kNorth : kSouth);
         const double a = i * pitch;
         p.setBrush(shaded(c, kIconMagnetOut, base.lighter(135), base, base.darker(140)));
         p.drawPath(ringSector(c, kIconMagnetIn, kIconMagnetOut, a + gap / 2, a + pitch - gap / 2));
@@ -324,8 +326,8 @@ QByteArray iconSvg() {
                   {1.0, kCopperDark}}) +
            "</radialGradient>\n";
     svg += shade("iron", kIconRotor, QColor(120, 128, 142), QColor(66, 72, 84), QColor(36, 40, 48));
-    svg += shade("north", kIconMagnetOut, kNorth.lighter(135), kNorth, kNorth.darker(140));
-    svg += shade("south", kIconMagnetOut, kSouth.lighter(135), kSouth, kSouth.darker(140));
+    svg += shade("north", kIconMagnetOut, QColor(kNorth).lighter(135), kNorth, QColor(kNorth).darker(140));
+    svg += shade("south", kIconMagnetOut, QColor(kSouth).lighter(135), kSouth, QColor(kSouth).darker(140));
     svg += shade("shaft", kIconShaft, QColor(255, 255, 255), QColor(206, 212, 220), QColor(140, 148, 160));
     svg += "<clipPath id=\"coil\"><circle cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilOut) + "\"/></clipPath>\n";
     svg += "</defs>\n";
