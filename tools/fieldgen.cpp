@@ -33,10 +33,10 @@ constexpr int kMagnetRows = 56;   // rows 0..55 and 297..352
 constexpr double kFill = 0.85;    // share of a pole pitch covered by a magnet
 constexpr int kTopHarmonic = 63;  // odd harmonics 1, 3, ..., 63
 constexpr double kPi = 3.14159265358979323846;
-// The coils' conductor that the program reads as "in phase" sits near view
-// column 124.5: B_y there goes as sin(angle).
+// B_y at column X goes as sin(pi P X / 987 + pi - pi P 124.5 / 987), so that a
+// conductor near view column 124.5 sees a voltage in phase with sin(angle).
 constexpr double kPhaseColumn = 124.5;
-constexpr double kMinSpacing = 5;  // px between neighbouring field lines
+constexpr double kMinSpacing = 5;  // px; where lines crowd closer, every other one fades
 
 struct Rgb {
     double r, g, b;  // 0..1
@@ -179,6 +179,7 @@ struct Poles {
 std::vector<uint8_t> render(int poles) {
     const Field f = computeField(poles);
     const double pitch = double(kWidth) / poles;
+    // B_y peaks, and an N magnet is centred, half a pitch before the phase column.
     const Poles magnets{pitch, kPhaseColumn - pitch / 2, kFill * pitch / 2};
 
     // Tint and line spacing are scaled to the middle row, where the coils are,
@@ -193,7 +194,7 @@ std::vector<uint8_t> render(int poles) {
     const double step = aGap / 5.5;
 
     const Rgb north = hsl(6, 0.72, 0.50), south = hsl(218, 0.68, 0.48);
-    const Rgb ink{0.16, 0.16, 0.20};
+    const Rgb ink{0.17, 0.17, 0.17};  // grey: lines never turn a pole's tint to the other one
     const Rgb white{1, 1, 1};
 
     std::vector<uint8_t> rgb(size_t(kWidth) * kHeight * 3);
