@@ -65,7 +65,9 @@ Rgb hsl(double hueDeg, double s, double l) {
 // y = row + 0.5), in units where mu0 * M = 1.
 struct Field {
     std::vector<double> a, bx, by;
-    double at(const std::vector<double>& v, int col, int row) const { return v[row * kWidth + col]; }
+    double at(const std::vector<double>& v, int col, int row) const {
+        return v[row * kWidth + col];
+    }
 };
 
 // Magnetisation M_y = sum a_n cos(n theta) with theta = 0 on an N pole centre.
@@ -227,7 +229,8 @@ std::vector<uint8_t> render(int poles) {
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
                     bool isNorth = false;
-                    const Spot spot = magnets.at(col - 0.5 + (i + 0.5) / 4, row + (j + 0.5) / 4, isNorth);
+                    const double x = col - 0.5 + (i + 0.5) / 4, y = row + (j + 0.5) / 4;
+                    const Spot spot = magnets.at(x, y, isNorth);
                     const Rgb body = isNorth ? north : south;
                     Rgb px = air;
                     if (spot == Spot::Magnet) px = mix(body, ink, 0.25 * line);
