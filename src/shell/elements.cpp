@@ -4,7 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -326,6 +327,30 @@ OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString&
     container->optionGroup()->addButton(this);
     setChecked(selected);
     placeWidget(this, container, box);
+}
+
+namespace {
+
+// Selected options and a set check box look pressed in, as a button held down.
+void paintToggle(QPushButton* b) {
+    QStylePainter p(b);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.features = QStyleOptionButton::None;
+    if (b->isChecked()) opt.state |= QStyle::State_Sunken | QStyle::State_On;
+    if (b->isDown()) opt.state |= QStyle::State_Sunken;
+    p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+}  // namespace
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    paintToggle(this);
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    paintToggle(this);
 }
 
 CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)

@@ -239,6 +239,9 @@ public:
     OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected);
     bool value() const { return isChecked(); }
     QString caption() const { return text(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Check box drawn as a toggle button; Value 0 or 1.
@@ -246,6 +249,9 @@ class CheckBox final : public QPushButton {
 public:
     CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font);
     int16_t value() const { return isChecked() ? 1 : 0; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class CommandButton final : public QPushButton {

@@ -1,0 +1,32 @@
+// The real program in a real X server.
+#include "xsession.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString program() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin");
+}
+
+TEST(RealWindow, OpensCentredAtItsSizeShowsTheFieldAndClosesCleanly) {
+    XServer x(1280, 800);
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    RunningProgram app(x, program());
+    ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
+    const QRect g = app.geometry();
+    EXPECT_EQ(g.size(), QSize(1001, 668));
+    EXPECT_NEAR(g.center().x(), 640, 1);
+    EXPECT_NEAR(g.center().y(), 400, 1);
+    EXPECT_TRUE(app.title().trimmed().isEmpty()) << app.title().toStdString();
+    // The rotor view shows the computed field, not its grey background.
+    const QImage shot = app.grab();
+    ASSERT_FALSE(shot.isNull());
+    int grey = 0;
+    for (int x0 = 20; x0 < 990; x0 += 10) grey += (shot.pixel(x0, 64 + 300) & 0xFFFFFF) == 0xE0E0E0;
+    EXPECT_LT(grey, 5);
+    EXPECT_EQ(app.close(), 0) << app.output().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "xsession.h"
+
+#include <QCoreApplication>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+Display* asDisplay(void* d) {
+    return static_cast<Display*>(d);
+}
+
+bool displayFree(int n) {
+    return !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+           !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n));
+}
+
+// Errors about windows that vanished while we looked at them are expected.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+XServer::XServer(int width, int height) {
+    XSetErrorHandler(ignoreErrors);
+    for (int n = 90 + int(QCoreApplication::applicationPid() % 50); n < 400; n += 7) {
+        if (!displayFree(n)) continue;
+        const QString name = QStringLiteral(":%1").arg(n);
+        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        xvfb_.setArguments({name, QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("%1x%2x24").arg(width).arg(height), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xvfb_.start();
+        if (!xvfb_.waitForStarted(5000)) return;
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
+            if (Display* d = XOpenDisplay(name.toLatin1().constData())) {
+                XCloseDisplay(d);
+                display_ = name;
+                return;
+            }
+            QThread::msleep(50);
+        }
+        xvfb_.kill();
+        xvfb_.waitForFinished(3000);
+    }
+}
+
+XServer::~XServer() {
+    if (xvfb_.state() != QProcess::NotRunning) {
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(3000)) {
+            xvfb_.kill();
+            xvfb_.waitForFinished(3000);
+        }
+    }
+}
+
+RunningProgram::RunningProgram(const XServer& server, const QString& program, const QStringList& env)
+    : display_(server.display()) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), display_);
+    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& kv : env) {
+        const int eq = kv.indexOf(QLatin1Char('='));
+        e.insert(kv.left(eq), kv.mid(eq + 1));
+    }
+    process_.setProcessEnvironment(e);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(program, {});
+    process_.waitForStarted(10000);
+    dpy_ = XOpenDisplay(display_.toLatin1().constData());
+}
+
+RunningProgram::~RunningProgram() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    if (dpy_) XCloseDisplay(asDisplay(dpy_));
+}
+
+bool RunningProgram::waitForWindow(int timeoutMs) {
+    Display* d = asDisplay(dpy_);
+    if (!d) return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && running()) {
+        Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(d, root, &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !window_; ++i) {
+                XClassHint hint{};
+                XWindowAttributes attrs{};
+                if (XGetClassHint(d, children[i], &hint)) {
+                    const bool ours = hint.res_class && QByteArray(hint.res_class).toLower() == "velmorin";
+                    if (hint.res_name) XFree(hint.res_name);
+                    if (hint.res_class) XFree(hint.res_class);
+                    if (ours && XGetWindowAttributes(d, children[i], &attrs) && attrs.map_state == IsViewable &&
+                        attrs.width > 100)
+                        window_ = children[i];
+                }
+            }
+            if (children) XFree(children);
+        }
+        if (window_) {
+            QThread::msleep(300);  // let the first paint reach the screen
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QRect RunningProgram::geometry() const {
+    Display* d = asDisplay(dpy_);
+    XWindowAttributes attrs{};
+    if (!window_ || !XGetWindowAttributes(d, window_, &attrs)) return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window_, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    return QRect(x, y, attrs.width, attrs.height);
+}
+
+QString RunningProgram::title() const {
+    Display* d = asDisplay(dpy_);
+    XTextProperty prop{};
+    if (!window_ || !XGetWMName(d, window_, &prop) || !prop.value) return {};
+    const QString t = QString::fromUtf8(reinterpret_cast<const char*>(prop.value), int(prop.nitems));
+    XFree(prop.value);
+    return t;
+}
+
+QImage RunningProgram::grab() const {
+    Display* d = asDisplay(dpy_);
+    const QRect g = geometry();
+    if (g.isEmpty()) return {};
+    XImage* xi = XGetImage(d, DefaultRootWindow(d), g.x(), g.y(), unsigned(g.width()), unsigned(g.height()),
+                           AllPlanes, ZPixmap);
+    if (!xi) return {};
+    QImage img(g.size(), QImage::Format_RGB32);
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) img.setPixel(x, y, uint(XGetPixel(xi, x, y)) | 0xFF000000u);
+    XDestroyImage(xi);
+    return img;
+}
+
+void RunningProgram::xdotool(const QStringList& args) const {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), display_);
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+}
+
+void RunningProgram::click(int x, int y) const {
+    const QRect g = geometry();
+    xdotool({QStringLiteral("mousemove"), QString::number(g.x() + x), QString::number(g.y() + y),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(150);
+}
+
+void RunningProgram::key(const QString& keys) const {
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
+    QThread::msleep(150);
+}
+
+int RunningProgram::close(int timeoutMs) {
+    Display* d = asDisplay(dpy_);
+    if (window_ && d) {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = window_;
+        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, window_, False, NoEventMask, &ev);
+        XFlush(d);
+    }
+    if (!process_.waitForFinished(timeoutMs)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+long residentKiB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}

@@ -1,0 +1,60 @@
+// Drives the real program on its own Xvfb display: start, find the window,
+// look at its pixels, click, close. Every wait is bounded.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class XServer {
+public:
+    explicit XServer(int width = 1280, int height = 800);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    bool ok() const { return !display_.isEmpty(); }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+class RunningProgram {
+public:
+    // Starts program on the server's display with the extra environment given.
+    RunningProgram(const XServer& server, const QString& program, const QStringList& env = {});
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // The program's top-level window once it is mapped; false after timeoutMs.
+    bool waitForWindow(int timeoutMs = 15000);
+    // Outer geometry of the client area on the screen.
+    QRect geometry() const;
+    QString title() const;
+    // What the screen shows of the window's client area, 0xRRGGBB per pixel.
+    QImage grab() const;
+    // Clicks at a point of the client area with xdotool, and waits for it to be handled.
+    void click(int x, int y) const;
+    void key(const QString& keys) const;
+    // Asks the window to close as its title bar's close button does; the exit code or -1.
+    int close(int timeoutMs = 10000);
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
+    qint64 pid() const { return process_.processId(); }
+
+private:
+    void xdotool(const QStringList& args) const;
+    QProcess process_;
+    QString display_;
+    void* dpy_ = nullptr;        // Display*
+    unsigned long window_ = 0;  // Window
+};
+
+// Bytes of resident memory of a process, from /proc.
+long residentKiB(qint64 pid);
