@@ -2,6 +2,8 @@
 #include "xsession.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,10 +23,18 @@ TEST(RealWindow, OpensCentredAtItsSizeShowsTheFieldAndClosesCleanly) {
     EXPECT_NEAR(g.center().y(), 400, 1);
     EXPECT_TRUE(app.title().trimmed().isEmpty()) << app.title().toStdString();
     // The rotor view shows the computed field, not its grey background.
-    const QImage shot = app.grab();
-    ASSERT_FALSE(shot.isNull());
-    int grey = 0;
-    for (int x0 = 20; x0 < 990; x0 += 10) grey += (shot.pixel(x0, 64 + 300) & 0xFFFFFF) == 0xE0E0E0;
+    auto greyColumns = [&app] {
+        const QImage shot = app.grab();
+        int grey = 0;
+        for (int x0 = 20; x0 < 990; x0 += 10) grey += shot.isNull() || (shot.pixel(x0, 64 + 300) & 0xFFFFFF) == 0xE0E0E0;
+        return grey;
+    };
+    const QDeadlineTimer deadline(10000);
+    int grey = greyColumns();
+    while (grey >= 5 && !deadline.hasExpired()) {
+        QThread::msleep(100);
+        grey = greyColumns();
+    }
     EXPECT_LT(grey, 5);
     EXPECT_EQ(app.close(), 0) << app.output().toStdString();
 }

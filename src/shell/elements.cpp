@@ -83,7 +83,7 @@ void Line::setBorderColor(Colour c) {
 
 void Line::paint(QPainter& p) const {
     const int w = std::max<int>(1, width_);
-    QPen pen(toQColor(colour_), w, Qt::SolidLine, w >= 3 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    QPen pen(toQColor(colour_), w, Qt::SolidLine, w >= 3 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
     p.setPen(pen);
     p.setRenderHint(QPainter::Antialiasing, false);
     const int u = unit();
@@ -193,8 +193,13 @@ void Image::paint(QPainter& p) const {
 
 ClientArea::ClientArea(QWidget* parent, int unit, Colour back, bool canvas)
     : QWidget(parent), unit_(unit), back_(back) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    if (canvas) canvas_ = QImage(1, 1, QImage::Format_RGB32);
+    // Only the canvases are declared opaque: opaque children punch holes in
+    // their parent's paint region, and a canvas under dozens of strips would
+    // then be copied in thousands of slivers.
+    if (canvas) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        canvas_ = QImage(1, 1, QImage::Format_RGB32);
+    }
 }
 
 void ClientArea::setBackColor(Colour c) {
@@ -242,10 +247,16 @@ void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
 void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!canvas_.isNull()) {
+        // Bands of under 2^13 pixels: Qt hands larger copies to its thread
+        // pool, and waking the pool costs several times the copy itself.
         const qreal dpr = canvas_.devicePixelRatio();
         for (const QRect& r : e->region()) {
-            const QRectF src(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
-            p.drawImage(QRectF(r), canvas_, src);
+            const int band = std::max(1, int((1 << 13) / (dpr * dpr) / std::max(1, r.width())) - 1);
+            for (int y = r.top(); y <= r.bottom(); y += band) {
+                const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+                const QRectF src(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr);
+                p.drawImage(QRectF(part), canvas_, src);
+            }
         }
     } else {
         p.fillRect(e->rect(), toQColor(back_));
@@ -261,7 +272,6 @@ void ClientArea::paintEvent(QPaintEvent* e) {
 Panel::Panel(ClientArea* container, ElementBox box, Border border, Colour back, int innerUnit, bool canvas)
     : QWidget(container), containerUnit_(container->unit()), box_(box), border_(border),
       client_(new ClientArea(this, innerUnit, back, canvas)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     place();
     client_->resizeCanvas();
 }
@@ -394,7 +404,10 @@ void TextBox::setText(const QString& t) {
 Timer::Timer(QObject* parent, int intervalMs, bool enabled, std::function<void()> onTimer) : QObject(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
-    QObject::connect(&timer_, &QTimer::timeout, this, std::move(onTimer));
+    QObject::connect(&timer_, &QTimer::timeout, this, [this, f = std::move(onTimer)] {
+        ++ticks_;
+        f();
+    });
     if (enabled) timer_.start();
 }
 

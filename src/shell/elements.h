@@ -277,9 +277,12 @@ public:
     bool enabled() const { return timer_.isActive(); }
     void setEnabled(bool e);
     int interval() const { return timer_.interval(); }
+    // Ticks delivered so far, for the rate diagnostics.
+    uint64_t ticks() const { return ticks_; }
 
 private:
     QTimer timer_;
+    uint64_t ticks_ = 0;
 };
 
 // An element array: every index in [first, last] has an element. An operation

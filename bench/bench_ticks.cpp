@@ -1,0 +1,88 @@
+// Cost of the two ticks, each with the repaint it causes, against the plain
+// copy of one field image that a rotor tick cannot go below.
+#include "shell/app.h"
+#include "shell/form1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Paints now whatever the last tick left dirty, as the next frame would.
+void flush(Form1& w) {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&w, &request);
+}
+
+struct Running {
+    explicit Running(void (Form1::*mode)()) {
+        w.Tim->setEnabled(false);
+        w.Form_Load();
+        (w.*mode)();
+        w.TimerScroll->setEnabled(false);
+        w.state.Speed = 10;
+        w.show();
+        QCoreApplication::processEvents();
+        flush(w);
+    }
+    Form1 w;
+};
+
+void BM_CopyOfOneFieldImage(benchmark::State& state) {
+    const size_t bytes = size_t(987) * 353 * 4;
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_RotorTick(benchmark::State& state) {
+    Running r(&Form1::Opt0_Click);
+    for (auto _ : state) r.w.TimerScroll_Timer();
+}
+
+void BM_RotorTickWithMarkers(benchmark::State& state) {
+    Running r(&Form1::Opt6_Click);
+    for (auto _ : state) {
+        r.w.TimerScroll_Timer();
+        flush(r.w);
+    }
+}
+
+void BM_ScopeTick(benchmark::State& state) {
+    Running r(&Form1::Opt4_Click);
+    r.w.TimerScroll_Timer();
+    int i = 0;
+    for (auto _ : state) {
+        if (++i % 5 == 0) {  // the rotor moves on every fifth scope tick; its cost is not counted
+            state.PauseTiming();
+            r.w.TimerScroll_Timer();
+            flush(r.w);
+            state.ResumeTiming();
+        }
+        r.w.Tim_Timer();
+        flush(r.w);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CopyOfOneFieldImage);
+BENCHMARK(BM_RotorTick);
+BENCHMARK(BM_RotorTickWithMarkers);
+BENCHMARK(BM_ScopeTick);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    configureApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

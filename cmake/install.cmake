@@ -1,0 +1,106 @@
+# Installation layout, desktop integration and the Debian package.
+#
+# The program looks for its field images beside itself, so program and images
+# share one private directory and the command in bin/ is a relative link to
+# it: the kernel resolves /proc/self/exe through the link, and the program
+# still finds its images.
+include(GNUInstallDirs)
+
+set(VELMORIN_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/velmorin")
+
+# Qt comes from the system: the installed program needs no RPATH, and the one
+# qt_standard_project_setup() proposes ($ORIGIN/../lib) would only point at
+# our private directory.
+set(CMAKE_SKIP_INSTALL_RPATH ON)
+set_target_properties(velmorin PROPERTIES INSTALL_RPATH "")
+
+install(TARGETS velmorin RUNTIME DESTINATION "${VELMORIN_INSTALL_DIR}")
+install(FILES ${FIELD_IMAGES} DESTINATION "${VELMORIN_INSTALL_DIR}")
+
+# bin/velmorin -> ../lib/velmorin/velmorin, worked out from the install dirs
+# so that other layouts (lib64, a multiarch libdir) get a correct link too.
+file(RELATIVE_PATH _velmorin_link_target "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LIBDIR}/velmorin/velmorin")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  set(_velmorin_link_dir "${CMAKE_INSTALL_BINDIR}")
+else()
+  set(_velmorin_link_dir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+endif()
+install(CODE "
+  set(_link \"\$ENV{DESTDIR}${_velmorin_link_dir}/velmorin\")
+  message(STATUS \"Installing: \${_link} -> ${_velmorin_link_target}\")
+  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}${_velmorin_link_dir}\")
+  file(CREATE_LINK \"${_velmorin_link_target}\" \"\${_link}\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_link}\")
+")
+unset(_velmorin_link_target)
+unset(_velmorin_link_dir)
+
+# ---- desktop integration ----------------------------------------------------
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/velmorin.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/velmorin.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# The icons are drawn by the same code as the window icon, so they cannot
+# drift apart from it.
+add_executable(iconwriter tools/iconwriter.cpp)
+target_link_libraries(iconwriter PRIVATE velmorin_core)
+set_target_properties(iconwriter PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools AUTOMOC OFF AUTOUIC OFF)
+
+set(VELMORIN_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
+set(VELMORIN_ICON_SIZES 16 32 48 64 128 256)
+set(_velmorin_icons "${VELMORIN_ICON_DIR}/velmorin.svg")
+foreach(size IN LISTS VELMORIN_ICON_SIZES)
+  list(APPEND _velmorin_icons "${VELMORIN_ICON_DIR}/velmorin-${size}.png")
+endforeach()
+add_custom_command(
+  OUTPUT ${_velmorin_icons}
+  COMMAND iconwriter "${VELMORIN_ICON_DIR}"
+  DEPENDS iconwriter
+  COMMENT "Drawing the desktop icons"
+  VERBATIM)
+add_custom_target(velmorin_icons ALL DEPENDS ${_velmorin_icons})
+unset(_velmorin_icons)
+
+set(_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+install(FILES "${VELMORIN_ICON_DIR}/velmorin.svg" DESTINATION "${_hicolor}/scalable/apps")
+foreach(size IN LISTS VELMORIN_ICON_SIZES)
+  install(FILES "${VELMORIN_ICON_DIR}/velmorin-${size}.png"
+          DESTINATION "${_hicolor}/${size}x${size}/apps" RENAME velmorin.png)
+endforeach()
+unset(_hicolor)
+
+# ---- Debian package: cpack -G DEB in the build directory -------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmorin)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Velmorin team")
+set(CPACK_PACKAGE_CONTACT "Velmorin team <velmorin@example.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "animazione dell'induzione / electromagnetic induction animation")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Animazione didattica dell'induzione elettromagnetica nelle piccole macchine\n"
+    "elettriche: il rotore a magneti gira, le bobine si collegano in avvolgimenti\n"
+    "diversi e l'oscilloscopio mostra le tensioni indotte.\n"
+    "Educational animation of electromagnetic induction in small electrical\n"
+    "machines, with an Italian user interface.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Qt loads its platform plugin at run time, so no library scan can find it.
+find_program(VELMORIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(VELMORIN_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+else()
+  string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6core6 (>= ${Qt6_VERSION}), "
+      "qt6-qpa-plugins, libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
+endif()
+# The window asks for Liberation Sans; any other sans serif only looks different.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation")
+include(CPack)

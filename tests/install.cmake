@@ -1,0 +1,13 @@
+# Installs the build into a temporary prefix and packages it; runs the
+# installed program under its own Xvfb.
+velmorin_x11_test(test_install test_install.cpp)
+add_dependencies(test_install velmorin_icons)
+target_compile_definitions(test_install PRIVATE
+  VELMORIN_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  VELMORIN_CMAKE="${CMAKE_COMMAND}"
+  VELMORIN_CPACK="${CMAKE_CPACK_COMMAND}"
+  VELMORIN_VERSION="${PROJECT_VERSION}"
+  VELMORIN_BINDIR="${CMAKE_INSTALL_BINDIR}"
+  VELMORIN_DATADIR="${CMAKE_INSTALL_DATADIR}"
+  VELMORIN_PROGRAM_DIR="${VELMORIN_INSTALL_DIR}"
+  VELMORIN_PACKAGE_PREFIX="${CPACK_PACKAGING_INSTALL_PREFIX}")
