@@ -171,8 +171,9 @@ TEST_F(RealProgram, EachModeDrawsItsCoilsAndShowsItsPanels) {
             return std::all_of(probes.begin(), probes.end(), [&](const Probe& p) { return holds(shot, p); });
         }, 10000);
         for (const Probe& p : probes)
-            EXPECT_TRUE(holds(shot_, p)) << "at " << p.at.x() << "," << p.at.y() << " colour " << std::hex
-                                         << rgb(shot_, p.at) << (p.shown ? ", wanted " : ", unwanted ") << p.colour;
+            EXPECT_TRUE(holds(shot_, p)) << "at " << p.at.x() << "," << p.at.y() << std::hex << " colour 0x"
+                                         << rgb(shot_, p.at) << (p.shown ? ", wanted 0x" : ", unwanted 0x")
+                                         << p.colour;
     }
     EXPECT_EQ(app_->close(), 0);
 }

@@ -208,14 +208,6 @@ void ClientArea::setBackColor(Colour c) {
     update();
 }
 
-QButtonGroup* ClientArea::optionGroup() {
-    if (!group_) {
-        group_ = new QButtonGroup(this);
-        group_->setExclusive(true);
-    }
-    return group_;
-}
-
 void ClientArea::resizeCanvas() {
     if (canvas_.isNull()) return;
     const qreal dpr = qApp->devicePixelRatio();
@@ -334,9 +326,20 @@ OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString&
     setFont(font);
     setCheckable(true);
     setAccessibleName(caption);
-    container->optionGroup()->addButton(this);
     setChecked(selected);
+    // The group is kept by hand rather than by QButtonGroup, which would let
+    // Tab reach only the selected option.
+    container->options().push_back(this);
+    connect(this, &QAbstractButton::toggled, this, [this, container](bool on) {
+        if (!on) return;
+        for (OptionButton* other : container->options())
+            if (other != this && other->isChecked()) other->setChecked(false);
+    });
     placeWidget(this, container, box);
+}
+
+void OptionButton::nextCheckState() {
+    if (!isChecked()) setChecked(true);
 }
 
 namespace {

@@ -7,7 +7,6 @@
 // fine-unit containers), reads back exactly and shows at the nearest pixel.
 #pragma once
 
-#include <QButtonGroup>
 #include <QFont>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -166,7 +165,8 @@ public:
         graphics_.push_back(std::move(item));
         return raw;
     }
-    QButtonGroup* optionGroup();
+    // The option buttons of this container: one group, one selected.
+    std::vector<class OptionButton*>& options() { return options_; }
 
     bool isCanvas() const { return !canvas_.isNull(); }
     QImage& canvas() { return canvas_; }
@@ -182,7 +182,7 @@ private:
     Colour back_;
     QImage canvas_;
     std::vector<std::unique_ptr<Graphic>> graphics_;
-    QButtonGroup* group_ = nullptr;
+    std::vector<class OptionButton*> options_;
 };
 
 // Position and size of a windowed element, in its container's unit.
@@ -242,6 +242,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // A click selects; only selecting another option clears this one.
+    void nextCheckState() override;
 };
 
 // Check box drawn as a toggle button; Value 0 or 1.

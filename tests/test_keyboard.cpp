@@ -1,0 +1,72 @@
+// Every control can be reached with Tab, worked with Space, and is named.
+#include "support.h"
+
+#include <QApplication>
+
+#include <set>
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    }
+    // The widgets Tab visits in one full round.
+    std::set<QWidget*> tabRound() {
+        std::set<QWidget*> seen;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.form.get(), Qt::Key_Tab);
+            if (QWidget* f = QApplication::focusWidget()) seen.insert(f);
+        }
+        return seen;
+    }
+    QTemporaryDir dir;
+    Window w{dir.path()};
+};
+
+TEST_F(Keyboard, TabReachesEveryShownControl) {
+    std::set<QWidget*> seen = tabRound();
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6,
+                                                      w->Opt7, w->BtPlus, w->Btminus, w->ChH})
+        EXPECT_EQ(seen.count(c), 1u) << c->accessibleName().toStdString();
+    w->Opt1->click();
+    seen = tabRound();
+    EXPECT_EQ(seen.count(w->Btleft), 1u);
+    EXPECT_EQ(seen.count(w->BtRight), 1u);
+    w->Opt4->click();
+    seen = tabRound();
+    for (QWidget* c : std::initializer_list<QWidget*>{w->OpOS1, w->OpOS2, w->OpOs3, w->OpOSA, w->OpOsC, w->TxB})
+        EXPECT_EQ(seen.count(c), 1u) << c->accessibleName().toStdString();
+}
+
+TEST_F(Keyboard, SpaceWorksTheFocusedControl) {
+    w->Opt3->setFocus();
+    QTest::keyClick(w->Opt3, Qt::Key_Space);
+    EXPECT_EQ(w->state.WindingMode, 3);
+    EXPECT_EQ(w->Lab6->caption(), QStringLiteral("Bifase"));
+    w->BtPlus->setFocus();
+    QTest::keyClick(w->BtPlus, Qt::Key_Space);
+    EXPECT_EQ(w->state.Speed, 1);
+    w->OpOs3->setFocus();
+    QTest::keyClick(w->OpOs3, Qt::Key_Space);
+    EXPECT_TRUE(w->OpOs3->value());
+    w->ChH->setFocus();
+    QTest::keyClick(w->ChH, Qt::Key_Space);
+    EXPECT_EQ(w->ChH->value(), 1);
+    EXPECT_FALSE(w->Tim->enabled()) << "Hold took effect";
+}
+
+TEST_F(Keyboard, EveryControlIsNamedByItsCaption) {
+    const std::pair<QAbstractButton*, const char*> named[] = {
+        {w->Opt0, "Conduttore"}, {w->Opt7, "HUB -MOTORE"}, {w->OpOS1, "X 1"}, {w->OpOs3, "X 10"},
+        {w->OpOsC, "c.c."},      {w->BtPlus, "+"},          {w->Btminus, "-"}, {w->Btleft, ">---<"},
+        {w->BtRight, "<--->"},   {w->ChH, "Hold"},
+    };
+    for (const auto& [button, caption] : named) EXPECT_EQ(button->accessibleName(), QString::fromLatin1(caption));
+    EXPECT_FALSE(w->TxB->accessibleName().isEmpty());
+}
+
+}  // namespace
