@@ -22,6 +22,7 @@ struct Running {
         w.Tim->setEnabled(false);
         w.Form_Load();
         (w.*mode)();
+        w.Tim_Timer();  // as in the running program: the pole letters are hidden from the first scope tick
         w.TimerScroll->setEnabled(false);
         w.state.Speed = 10;
         w.show();
