@@ -212,3 +212,28 @@ TEST_F(Scope, HubTracesShowTheSeriesVoltageWithRedAndBlueOnTheAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScopeRepaint, ATickRepaintsOnlyTheNarrowStripItsDotsAndSegmentsTouch) {
+    QTemporaryDir dir;
+    Window w(dir.path());
+    w->Opt4_Click();
+    w->state.Speed = 10;
+    w->TimerScroll->setEnabled(false);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    for (int i = 0; i < 20; ++i) w->Tim_Timer();
+    PaintSpy scope(w->Pc7->client()), rotor(w->Pc0->client());
+    settle();
+    scope.reset();
+    rotor.reset();
+    w->TimerScroll_Timer();
+    w->Tim_Timer();
+    settle();
+    EXPECT_GE(scope.paints, 1);
+    EXPECT_LE(scope.area.width(), 16) << "around x = " << w->state.ScopeX;
+    EXPECT_EQ(rotor.paints, 1) << "the rotor view is repainted once, by its Refresh";
+}
+
+}  // namespace
