@@ -98,30 +98,42 @@ QRect Line::bounds() const {
         .adjusted(-m, -m, m, m);
 }
 
-// ---- Label -----------------------------------------------------------------
+// ---- BoxGraphic ------------------------------------------------------------
 
-Label::Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
-             const LabelStyle& style)
-    : Graphic(owner), left_(left), top_(top), width_(width), height_(height), caption_(std::move(caption)),
-      style_(style), font_(elementFont(style.family, style.points)) {}
+BoxGraphic::BoxGraphic(ClientArea* owner, float left, float top, float width, float height)
+    : Graphic(owner), left_(left), top_(top), width_(width), height_(height) {}
 
-void Label::setCaption(const QString& c) {
-    if (c == caption_) return;
-    caption_ = c;
-    if (visible_) owner_->update(bounds());
-}
-
-void Label::setLeft(float v) {
+void BoxGraphic::setLeft(float v) {
     if (v == left_) return;
     const QRect before = bounds();
     left_ = v;
     touched(before);
 }
 
-QRect Label::bounds() const {
+void BoxGraphic::setTop(float v) {
+    if (v == top_) return;
+    const QRect before = bounds();
+    top_ = v;
+    touched(before);
+}
+
+QRect BoxGraphic::bounds() const {
     const int u = unit();
     const int x = toPixel(left_, u), y = toPixel(top_, u);
     return QRect(x, y, toPixel(double(left_) + width_, u) - x, toPixel(double(top_) + height_, u) - y);
+}
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
+             const LabelStyle& style)
+    : BoxGraphic(owner, left, top, width, height), caption_(std::move(caption)), style_(style),
+      font_(elementFont(style.family, style.points)) {}
+
+void Label::setCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    if (visible_) owner_->update(bounds());
 }
 
 void Label::paint(QPainter& p) const {
@@ -142,27 +154,7 @@ void Label::paint(QPainter& p) const {
 // ---- Shape -----------------------------------------------------------------
 
 Shape::Shape(ClientArea* owner, float left, float top, float width, float height, Colour fill)
-    : Graphic(owner), left_(left), top_(top), width_(width), height_(height), fill_(fill) {}
-
-void Shape::setLeft(float v) {
-    if (v == left_) return;
-    const QRect before = bounds();
-    left_ = v;
-    touched(before);
-}
-
-void Shape::setTop(float v) {
-    if (v == top_) return;
-    const QRect before = bounds();
-    top_ = v;
-    touched(before);
-}
-
-QRect Shape::bounds() const {
-    const int u = unit();
-    const int x = toPixel(left_, u), y = toPixel(top_, u);
-    return QRect(x, y, toPixel(double(left_) + width_, u) - x, toPixel(double(top_) + height_, u) - y);
-}
+    : BoxGraphic(owner, left, top, width, height), fill_(fill) {}
 
 void Shape::paint(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -176,13 +168,7 @@ void Shape::paint(QPainter& p) const {
 // ---- Image -----------------------------------------------------------------
 
 Image::Image(ClientArea* owner, float left, float top, float width, float height, QImage picture)
-    : Graphic(owner), left_(left), top_(top), width_(width), height_(height), picture_(std::move(picture)) {}
-
-QRect Image::bounds() const {
-    const int u = unit();
-    const int x = toPixel(left_, u), y = toPixel(top_, u);
-    return QRect(x, y, toPixel(double(left_) + width_, u) - x, toPixel(double(top_) + height_, u) - y);
-}
+    : BoxGraphic(owner, left, top, width, height), picture_(std::move(picture)) {}
 
 void Image::paint(QPainter& p) const {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -96,50 +96,51 @@ struct LabelStyle {
     Qt::Alignment align = Qt::AlignLeft;
 };
 
-class Label final : public Graphic {
+// A graphical element with a box: label, circle, image.
+class BoxGraphic : public Graphic {
 public:
-    Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
-          const LabelStyle& style);
-    const QString& caption() const { return caption_; }
+    BoxGraphic(ClientArea* owner, float left, float top, float width, float height);
     float left() const { return left_; }
     float top() const { return top_; }
-    void setCaption(const QString& c);
     void setLeft(float v);
-    void paint(QPainter& p) const override;
+    void setTop(float v);
     QRect bounds() const override;
 
 private:
     float left_, top_, width_, height_;
+};
+
+class Label final : public BoxGraphic {
+public:
+    Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
+          const LabelStyle& style);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& c);
+    void paint(QPainter& p) const override;
+
+private:
     QString caption_;
     LabelStyle style_;
     QFont font_;
 };
 
 // Filled circle without outline.
-class Shape final : public Graphic {
+class Shape final : public BoxGraphic {
 public:
     Shape(ClientArea* owner, float left, float top, float width, float height, Colour fill);
-    float left() const { return left_; }
-    float top() const { return top_; }
-    void setLeft(float v);
-    void setTop(float v);
     void paint(QPainter& p) const override;
-    QRect bounds() const override;
 
 private:
-    float left_, top_, width_, height_;
     Colour fill_;
 };
 
 // A picture stretched to fill its box.
-class Image final : public Graphic {
+class Image final : public BoxGraphic {
 public:
     Image(ClientArea* owner, float left, float top, float width, float height, QImage picture);
     void paint(QPainter& p) const override;
-    QRect bounds() const override;
 
 private:
-    float left_, top_, width_, height_;
     QImage picture_;
 };
 
