@@ -101,7 +101,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server_.ok()) << "Xvfb did not start";
         app_ = std::make_unique<RunningProgram>(server_, program());
-        ASSERT_TRUE(app_->waitForWindow(30000)) << app_->output().toStdString();
+        ASSERT_TRUE(app_->waitForWindow(30000)) << app_->output().toStdString() << " DBG running=" << app_->running() << " pid=" << app_->pid() << " display=" << server_.display().toStdString() << " close=" << app_->close(100);
     }
 
     void click(QPoint p, int times = 1) const {
