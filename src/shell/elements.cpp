@@ -1,6 +1,7 @@
 #include "shell/elements.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -8,6 +9,7 @@
 #include <QStylePainter>
 
 #include <cmath>
+#include <cstring>
 
 QColor toQColor(Colour c) {
     if (c & 0x80000000u) {
@@ -222,18 +224,51 @@ void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
     update(r.intersected(rect()));
 }
 
+namespace {
+
+// Copies the canvas rows straight into the window's backing image when the
+// painter writes to one of the same format at the same scale: a plain row copy,
+// where QPainter would convert, clip span by span and wake its thread pool.
+bool copyToBackingImage(QPainter& p, const QImage& canvas, const QRegion& region) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (target->format() != canvas.format() || target->depth() != 32 || canvas.devicePixelRatio() != 1 ||
+        target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate)
+        return false;
+    const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+    QRegion allowed = region.translated(offset);
+    const QRegion systemClip = engine->systemClip();
+    if (!systemClip.isEmpty()) allowed &= systemClip;
+    allowed &= target->rect();
+    allowed &= canvas.rect().translated(offset);
+    for (const QRect& r : allowed) {
+        const size_t bytes = size_t(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(target->scanLine(y) + size_t(r.left()) * 4,
+                        canvas.constScanLine(y - offset.y()) + size_t(r.left() - offset.x()) * 4, bytes);
+    }
+    return true;
+}
+
+}  // namespace
+
 void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!canvas_.isNull()) {
-        // Bands of under 2^13 pixels: Qt hands larger copies to its thread
-        // pool, and waking the pool costs several times the copy itself.
-        const qreal dpr = canvas_.devicePixelRatio();
-        for (const QRect& r : e->region()) {
-            const int band = std::max(1, int((1 << 13) / (dpr * dpr) / std::max(1, r.width())) - 1);
-            for (int y = r.top(); y <= r.bottom(); y += band) {
-                const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
-                const QRectF src(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr);
-                p.drawImage(QRectF(part), canvas_, src);
+        if (!copyToBackingImage(p, canvas_, e->region())) {
+            // Bands of under 2^13 pixels: Qt hands larger copies to its thread
+            // pool, and waking the pool costs several times the copy itself.
+            const qreal dpr = canvas_.devicePixelRatio();
+            for (const QRect& r : e->region()) {
+                const int band = std::max(1, int((1 << 13) / (dpr * dpr) / std::max(1, r.width())) - 1);
+                for (int y = r.top(); y <= r.bottom(); y += band) {
+                    const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+                    const QRectF src(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr);
+                    p.drawImage(QRectF(part), canvas_, src);
+                }
             }
         }
     } else {
