@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <X11/Xlib.h>  // last: its macros clash with other headers
+
 namespace {
 
 // Places in window client coordinates.
@@ -96,12 +98,34 @@ std::vector<int> whiteStrips(const QImage& shot, int row) {
     return left;
 }
 
+// Xvfb resets itself, refusing connections for a moment, whenever its last
+// client leaves: one connection held for the whole test keeps it from doing so.
+class HeldDisplay {
+public:
+    explicit HeldDisplay(const QString& name) {
+        if (name.isEmpty()) return;
+        const QDeadlineTimer deadline(15000);
+        while (!(display_ = XOpenDisplay(name.toLatin1().constData())) && !deadline.hasExpired())
+            QThread::msleep(20);
+    }
+    ~HeldDisplay() {
+        if (display_) XCloseDisplay(display_);
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+    bool ok() const { return display_ != nullptr; }
+
+private:
+    Display* display_ = nullptr;
+};
+
 class RealProgram : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server_.ok()) << "Xvfb did not start";
+        ASSERT_TRUE(held_.ok()) << "cannot connect to " << server_.display().toStdString();
         app_ = std::make_unique<RunningProgram>(server_, program());
-        ASSERT_TRUE(app_->waitForWindow(30000)) << app_->output().toStdString() << " DBG running=" << app_->running() << " pid=" << app_->pid() << " display=" << server_.display().toStdString() << " close=" << app_->close(100);
+        ASSERT_TRUE(app_->waitForWindow(30000)) << app_->output().toStdString();
     }
 
     void click(QPoint p, int times = 1) const {
@@ -119,17 +143,20 @@ protected:
         return false;
     }
 
-    // Grabs until two grabs in a row agree in the area, that is until it stands still.
-    bool grabUntilStill(const QRect& area) {
+    // Grabs until two grabs in a row agree in every area, that is until they stand still.
+    bool grabUntilStill(const std::vector<QRect>& areas) {
         QImage previous;
         return grabUntil([&](const QImage& shot) {
-            const bool still = !previous.isNull() && sameIn(previous, shot, area);
+            const bool still = !previous.isNull() && std::all_of(areas.begin(), areas.end(), [&](const QRect& r) {
+                return sameIn(previous, shot, r);
+            });
             previous = shot;
             return still;
         });
     }
 
     XServer server_{1280, 800};
+    HeldDisplay held_{server_.display()};
     std::unique_ptr<RunningProgram> app_;
     QImage shot_;  // the last grab
 };
@@ -190,7 +217,7 @@ TEST_F(RealProgram, TracesFollowTheSpeedStopUnderHoldAndTheWindowClosesWhileTurn
     })) << "columns with traces " << traces(shot_).columns;
 
     click(kHold);
-    ASSERT_TRUE(grabUntilStill(kViewRect.united(kTraceRect))) << "Hold did not stop the timers";
+    ASSERT_TRUE(grabUntilStill({kViewRect, kTraceRect})) << "Hold did not stop the timers";
     const QImage held = shot_;
     QThread::msleep(600);
     shot_ = app_->grab();
@@ -212,7 +239,7 @@ TEST_F(RealProgram, TracesFollowTheSpeedStopUnderHoldAndTheWindowClosesWhileTurn
     EXPECT_EQ(rgb(app_->grab(), kScope + QPoint(250, 180)), kScopeBack) << "the mode changed while held";
 
     click(kMinus, 10);
-    EXPECT_TRUE(grabUntilStill(kViewRect)) << "the rotor turns at speed 0";
+    EXPECT_TRUE(grabUntilStill({kViewRect})) << "the rotor turns at speed 0";
     click(kPlus);
     const QImage stopped = shot_;
     EXPECT_TRUE(grabUntil([&](const QImage& s) { return !sameIn(stopped, s, kViewRect); })) << "rotor did not restart";

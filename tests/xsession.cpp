@@ -38,7 +38,9 @@ XServer::XServer(int width, int height) {
         xvfb_.setProgram(QStringLiteral("Xvfb"));
         xvfb_.setArguments({name, QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("%1x%2x24").arg(width).arg(height), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
+                            QStringLiteral("tcp"),
+                            // Without it Xvfb resets when our probe disconnects and refuses the program for a moment.
+                            QStringLiteral("-noreset")});
         xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         xvfb_.start();
         if (!xvfb_.waitForStarted(5000)) return;
