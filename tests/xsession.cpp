@@ -195,6 +195,12 @@ int RunningProgram::close(int timeoutMs) {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
+QString RunningProgram::output() {
+    // Without an event loop the pipe is only read when asked to.
+    process_.waitForReadyRead(200);
+    return QString::fromLocal8Bit(process_.readAll());
+}
+
 long residentKiB(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;

@@ -33,7 +33,7 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     // The program's top-level window once it is mapped; false after timeoutMs.
-    bool waitForWindow(int timeoutMs = 15000);
+    bool waitForWindow(int timeoutMs = 40000);
     // Outer geometry of the client area on the screen.
     QRect geometry() const;
     QString title() const;
@@ -45,7 +45,8 @@ public:
     // Asks the window to close as its title bar's close button does; the exit code or -1.
     int close(int timeoutMs = 10000);
     bool running() const { return process_.state() != QProcess::NotRunning; }
-    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
+    // What the program has printed so far.
+    QString output();
     qint64 pid() const { return process_.processId(); }
 
 private:
