@@ -372,7 +372,11 @@ void paintToggle(QPushButton* b) {
     opt.initFrom(b);
     opt.text = b->text();
     opt.features = QStyleOptionButton::None;
-    if (b->isChecked()) opt.state |= QStyle::State_Sunken | QStyle::State_On;
+    if (b->isChecked()) {
+        opt.state |= QStyle::State_Sunken | QStyle::State_On;
+        // Fusion's pressed shade alone is hard to tell from a raised button.
+        opt.palette.setColor(QPalette::Button, opt.palette.color(QPalette::Button).darker(130));
+    }
     if (b->isDown()) opt.state |= QStyle::State_Sunken;
     p.drawControl(QStyle::CE_PushButton, opt);
 }
