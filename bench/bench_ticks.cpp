@@ -11,10 +11,11 @@
 
 namespace {
 
-// Paints now whatever the last tick left dirty, as the next frame would.
+// Paints now whatever the last tick left dirty, as the next frame would
+// (sent to the client area, past the window's frame pacing).
 void flush(Form1& w) {
     QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&w, &request);
+    QCoreApplication::sendEvent(w.client, &request);
 }
 
 struct Running {
@@ -44,7 +45,10 @@ void BM_CopyOfOneFieldImage(benchmark::State& state) {
 
 void BM_RotorTick(benchmark::State& state) {
     Running r(&Form1::Opt0_Click);
-    for (auto _ : state) r.w.TimerScroll_Timer();
+    for (auto _ : state) {
+        r.w.TimerScroll_Timer();
+        flush(r.w);
+    }
 }
 
 void BM_RotorTickWithMarkers(benchmark::State& state) {
