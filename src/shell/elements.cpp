@@ -324,7 +324,11 @@ void Panel::setHeight(float v) {
 }
 
 void Panel::Refresh() {
-    client_->repaint();
+    // Paints everything pending now, as QWidget::repaint() would, but past
+    // the window's frame pacing.
+    client_->update();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(client_, &request);
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -343,10 +347,8 @@ void placeWidget(QWidget* w, ClientArea* container, ElementBox box) {
 }
 
 OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected)
-    : QPushButton(caption, container) {
+    : ToggleButton(caption, container) {
     setFont(font);
-    setCheckable(true);
-    setAccessibleName(caption);
     setChecked(selected);
     // The group is kept by hand rather than by QButtonGroup, which would let
     // Tab reach only the selected option.
@@ -363,39 +365,33 @@ void OptionButton::nextCheckState() {
     if (!isChecked()) setChecked(true);
 }
 
-namespace {
+ToggleButton::ToggleButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setCheckable(true);
+    setAccessibleName(caption);
+    // Fusion's pressed shade alone is hard to tell from a raised button. The
+    // palette is made once: the style caches its drawings by palette.
+    pressed_ = palette();
+    pressed_.setColor(QPalette::Button, pressed_.color(QPalette::Button).darker(130));
+}
 
-// Selected options and a set check box look pressed in, as a button held down.
-void paintToggle(QPushButton* b) {
-    QStylePainter p(b);
+void ToggleButton::paintEvent(QPaintEvent*) {
+    // Selected options and a set check box look pressed in, as a button held down.
+    QStylePainter p(this);
     QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
+    opt.initFrom(this);
+    opt.text = text();
     opt.features = QStyleOptionButton::None;
-    if (b->isChecked()) {
+    if (isChecked()) {
         opt.state |= QStyle::State_Sunken | QStyle::State_On;
-        // Fusion's pressed shade alone is hard to tell from a raised button.
-        opt.palette.setColor(QPalette::Button, opt.palette.color(QPalette::Button).darker(130));
+        opt.palette = pressed_;
     }
-    if (b->isDown()) opt.state |= QStyle::State_Sunken;
+    if (isDown()) opt.state |= QStyle::State_Sunken;
     p.drawControl(QStyle::CE_PushButton, opt);
 }
 
-}  // namespace
-
-void OptionButton::paintEvent(QPaintEvent*) {
-    paintToggle(this);
-}
-
-void CheckBox::paintEvent(QPaintEvent*) {
-    paintToggle(this);
-}
-
 CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)
-    : QPushButton(caption, container) {
+    : ToggleButton(caption, container) {
     setFont(font);
-    setCheckable(true);
-    setAccessibleName(caption);
     placeWidget(this, container, box);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -234,27 +235,35 @@ using Frame = Panel;
 // Geometry helper for the plain windowed elements (buttons, text box).
 void placeWidget(QWidget* w, ClientArea* container, ElementBox box);
 
-// Option button drawn as a push button that stays pressed while selected.
-class OptionButton final : public QPushButton {
+// A push button that stays pressed in while it is on.
+class ToggleButton : public QPushButton {
+public:
+    ToggleButton(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPalette pressed_;
+};
+
+// Option button: one of its container's group is selected.
+class OptionButton final : public ToggleButton {
 public:
     OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected);
     bool value() const { return isChecked(); }
     QString caption() const { return text(); }
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     // A click selects; only selecting another option clears this one.
     void nextCheckState() override;
 };
 
 // Check box drawn as a toggle button; Value 0 or 1.
-class CheckBox final : public QPushButton {
+class CheckBox final : public ToggleButton {
 public:
     CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font);
     int16_t value() const { return isChecked() ? 1 : 0; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 };
 
 class CommandButton final : public QPushButton {

@@ -7,6 +7,8 @@
 #include "shell/window_state.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 class Form1 final : public QWidget {
@@ -85,11 +87,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void buildLayout();
     void connectEvents();
     void setTurnGeometry();
+
+    // Paints at most at the display's pace: the 4 ms tick would otherwise
+    // ask for 250 frames a second that no screen shows.
+    QElapsedTimer frameClock_;
+    qint64 lastFrame_ = -1000;
+    QTimer frameDelay_;
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -10,6 +10,24 @@ Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_
     buildLayout();
     connectEvents();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
+    frameClock_.start();
+    frameDelay_.setSingleShot(true);
+    frameDelay_.setTimerType(Qt::PreciseTimer);
+    connect(&frameDelay_, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
+}
+
+bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest) {
+        constexpr qint64 kFrameMs = 16;
+        const qint64 since = frameClock_.elapsed() - lastFrame_;
+        if (since < kFrameMs) {
+            if (!frameDelay_.isActive()) frameDelay_.start(int(kFrameMs - since));
+            return true;  // Qt still counts this request as pending; the delayed one settles it
+        }
+        lastFrame_ = frameClock_.elapsed();
+    }
+    return QWidget::event(e);
 }
 
 Form1::~Form1() {
