@@ -2,6 +2,8 @@
 // manager's close button does (WM_DELETE_WINDOW), for scripts that need a
 // graceful exit. Exit code 0 when a window was asked, 1 when none was found.
 #include <X11/Xlib.h>
+
+#include "wm_delete.h"
 #include <X11/Xutil.h>
 
 #include <cstdio>
@@ -26,14 +28,7 @@ bool ours(Display* d, Window w) {
 // Searches below a window manager's frames too.
 int closeAll(Display* d, Window w) {
     if (ours(d, w)) {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = w;
-        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, w, False, NoEventMask, &ev);
+        sendDeleteWindow(d, w);
         return 1;
     }
     Window root = 0, parent = 0, *children = nullptr;

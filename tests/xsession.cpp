@@ -10,6 +10,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "wm_delete.h"
 #include <X11/Xutil.h>
 
 namespace {
@@ -181,14 +183,7 @@ void RunningProgram::key(const QString& keys) const {
 int RunningProgram::close(int timeoutMs) {
     Display* d = asDisplay(dpy_);
     if (window_ && d) {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = window_;
-        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, window_, False, NoEventMask, &ev);
+        sendDeleteWindow(d, window_);
         XFlush(d);
     }
     if (!process_.waitForFinished(timeoutMs)) return -1;
