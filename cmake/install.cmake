@@ -37,9 +37,14 @@ unset(_velmorin_link_target)
 unset(_velmorin_link_dir)
 
 # ---- desktop integration ----------------------------------------------------
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/velmorin.desktop"
+# One reverse-DNS id names the desktop entry, the metainfo and the icons, and
+# the running program reports it (setDesktopFileName), so the desktop can
+# match window, menu entry and software-centre page.
+set(VELMORIN_APP_ID org.velmorin.Velmorin)
+set(VELMORIN_HOMEPAGE "https://velmorin.org/")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${VELMORIN_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/velmorin.metainfo.xml"
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${VELMORIN_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # The icons are drawn by the same code as the window icon, so they cannot
@@ -65,19 +70,56 @@ add_custom_target(velmorin_icons ALL DEPENDS ${_velmorin_icons})
 unset(_velmorin_icons)
 
 set(_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
-install(FILES "${VELMORIN_ICON_DIR}/velmorin.svg" DESTINATION "${_hicolor}/scalable/apps")
+install(FILES "${VELMORIN_ICON_DIR}/velmorin.svg" DESTINATION "${_hicolor}/scalable/apps"
+        RENAME "${VELMORIN_APP_ID}.svg")
 foreach(size IN LISTS VELMORIN_ICON_SIZES)
   install(FILES "${VELMORIN_ICON_DIR}/velmorin-${size}.png"
-          DESTINATION "${_hicolor}/${size}x${size}/apps" RENAME velmorin.png)
+          DESTINATION "${_hicolor}/${size}x${size}/apps" RENAME "${VELMORIN_APP_ID}.png")
 endforeach()
 unset(_hicolor)
+
+# ---- manual page, changelog and copyright -------------------------------------
+# Compressed the way Debian does it (gzip -9n: no name, no time stamp).
+set(CPACK_PACKAGE_CONTACT "The Velmorin developers <developers@velmorin.org>")
+set(_velmorin_pkgdir "${CMAKE_BINARY_DIR}/packaging")
+set(VELMORIN_PACKAGE_PROGRAM_DIR "/usr/${VELMORIN_INSTALL_DIR}")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/velmorin.1.in" "${_velmorin_pkgdir}/velmorin.1" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog" "${_velmorin_pkgdir}/changelog" COPYONLY)
+
+# The copyright file carries the licence text of LICENSE, so the two cannot
+# disagree.
+file(READ "${CMAKE_SOURCE_DIR}/LICENSE" _licence)
+string(FIND "${_licence}" "Permission is hereby granted" _start)
+string(SUBSTRING "${_licence}" ${_start} -1 _licence)
+string(STRIP "${_licence}" _licence)
+string(REPLACE "\n\n" "\n.\n" _licence "${_licence}")
+string(REPLACE "\n" "\n " VELMORIN_LICENSE_TEXT " ${_licence}")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/copyright.in" "${_velmorin_pkgdir}/copyright" @ONLY)
+unset(_licence)
+unset(_start)
+
+find_program(VELMORIN_GZIP gzip REQUIRED)
+add_custom_command(
+  OUTPUT "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz"
+  COMMAND "${VELMORIN_GZIP}" -9nkf "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/changelog"
+  DEPENDS "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/changelog"
+  COMMENT "Compressing the manual page and the changelog"
+  VERBATIM)
+add_custom_target(velmorin_docs ALL
+  DEPENDS "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz")
+install(FILES "${_velmorin_pkgdir}/velmorin.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${_velmorin_pkgdir}/copyright" "${_velmorin_pkgdir}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+unset(_velmorin_pkgdir)
+
+# Whoever builds the program can install it.
+add_dependencies(velmorin velmorin_icons velmorin_docs)
 
 # ---- Debian package: cpack -G DEB in the build directory -------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmorin)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "Velmorin team")
-set(CPACK_PACKAGE_CONTACT "Velmorin team <velmorin@example.invalid>")
+set(CPACK_PACKAGE_VENDOR "The Velmorin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "animazione dell'induzione / electromagnetic induction animation")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -91,6 +133,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORIN_HOMEPAGE}")
+set(CPACK_STRIP_FILES ON)
 # Qt loads its platform plugin at run time, so no library scan can find it.
 find_program(VELMORIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VELMORIN_DPKG_SHLIBDEPS)

@@ -8,4 +8,4 @@ target_link_libraries(xclose PRIVATE X11)
 add_test(NAME soak_60s COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/soak 60 ${CMAKE_BINARY_DIR})
 set_tests_properties(soak_60s PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp"
-  RUN_SERIAL TRUE TIMEOUT 300)
+  RUN_SERIAL TRUE TIMEOUT 300 LABELS soak)

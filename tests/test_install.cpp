@@ -21,16 +21,19 @@ namespace {
 const QString kBuildDir = QStringLiteral(VELMORIN_BUILD_DIR);
 const QStringList kImages = {QStringLiteral("campo 8_2.bmp"), QStringLiteral("campo 10_2.bmp")};
 const QList<int> kIconSizes = {16, 32, 48, 64, 128, 256};
+const QString kAppId = QStringLiteral(VELMORIN_APP_ID);
 
 struct Outcome {
     int code = -1;
     QString output;
 };
 
-Outcome run(const QString& program, const QStringList& args) {
+Outcome run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
     Outcome r;
     if (p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit) r.code = p.exitCode();
     r.output = QString::fromLocal8Bit(p.readAll());
@@ -118,13 +121,14 @@ TEST_F(Installed, ProgramSitsWithItsImagesAndBinHoldsARelativeLinkToIt) {
 }
 
 TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
-    const QString desktopFile = data(QStringLiteral("applications/velmorin.desktop"));
+    const QString desktopFile = data(QStringLiteral("applications/%1.desktop").arg(kAppId));
     const QMap<QString, QString> entry = desktopEntry(desktopFile);
     ASSERT_FALSE(entry.isEmpty()) << desktopFile.toStdString();
     const QString exec = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
     EXPECT_TRUE(QFileInfo(at(QStringLiteral(VELMORIN_BINDIR "/") + exec)).isExecutable()) << exec.toStdString();
 
     const QString icon = entry.value(QStringLiteral("Icon"));
+    EXPECT_EQ(icon, kAppId);
     ASSERT_FALSE(icon.isEmpty());
     const QByteArray svg = contents(data(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(icon)));
     EXPECT_TRUE(svg.contains("<svg")) << "no scalable icon " << icon.toStdString();
@@ -138,12 +142,55 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
     }
 
     const QString meta =
-        QString::fromUtf8(contents(data(QStringLiteral("metainfo/velmorin.metainfo.xml"))));
+        QString::fromUtf8(contents(data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId))));
     ASSERT_FALSE(meta.isEmpty());
+    EXPECT_EQ(firstMatch(meta, QStringLiteral("<id>([^<]*)<")), kAppId);
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<launchable type=\"desktop-id\">([^<]*)<")),
               QFileInfo(desktopFile).fileName());
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<binary>([^<]*)<")), exec);
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<release version=\"([^\"]*)\"")), QStringLiteral(VELMORIN_VERSION));
+
+    // The newest changelog entry is this version too.
+    const Outcome changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc")},
+                                  contents(at(QStringLiteral(VELMORIN_DOCDIR "/changelog.gz"))));
+    EXPECT_EQ(firstMatch(changelog.output, QStringLiteral("^velmorin \\(([^)]*)\\)")),
+              QStringLiteral(VELMORIN_VERSION))
+        << changelog.output.toStdString();
+}
+
+// Problems a validator reports: its errors and warnings, not its hints.
+QStringList complaints(const QString& output) {
+    static const QRegularExpression bad(QStringLiteral("^(E|W): |: (error|warning): "));
+    QStringList found;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (bad.match(line).hasMatch()) found << line;
+    return found;
+}
+
+TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
+    struct Case {
+        const char* tool;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"desktop-file-validate", {data(QStringLiteral("applications/%1.desktop").arg(kAppId))}},
+        {"appstreamcli",
+         {QStringLiteral("validate"), QStringLiteral("--no-net"),
+          data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId))}},
+    };
+    QStringList missing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const QString tool = QStandardPaths::findExecutable(QLatin1String(c.tool));
+        if (tool.isEmpty()) {
+            missing << QLatin1String(c.tool);
+            continue;
+        }
+        const Outcome v = run(tool, c.args);
+        EXPECT_EQ(v.code, 0) << v.output.toStdString();
+        EXPECT_TRUE(complaints(v.output).isEmpty()) << v.output.toStdString();
+    }
+    if (!missing.isEmpty()) GTEST_SKIP() << "not installed (scripts/deps installs them): " << missing.join(u' ').toStdString();
 }
 
 // The program finds its images beside /proc/self/exe, i.e. beside the link's
@@ -161,32 +208,53 @@ TEST_F(Installed, ProgramStartedThroughTheLinkShowsTheFieldAndClosesCleanly) {
     EXPECT_EQ(app.close(), 0) << app.output().toStdString();
 }
 
-TEST(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) {
-    const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
-    if (dpkgDeb.isEmpty()) GTEST_SKIP() << "dpkg-deb is not available";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    const Outcome cpack = run(QStringLiteral(VELMORIN_CPACK),
-                          {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
-                           QStringLiteral("--config"), QDir(kBuildDir).filePath(QStringLiteral("CPackConfig.cmake"))});
-    ASSERT_EQ(cpack.code, 0) << cpack.output.toStdString();
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << debs.join(QLatin1Char(' ')).toStdString();
-    const QString deb = QDir(out.path()).filePath(debs.first());
+// One package, built by CPack from the build's install rules, for every test.
+class DebianPackage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dpkgDeb_ = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+        if (dpkgDeb_.isEmpty()) return;
+        out_ = new QTemporaryDir;
+        cpack_ = run(QStringLiteral(VELMORIN_CPACK),
+                     {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out_->path(),
+                      QStringLiteral("--config"), QDir(kBuildDir).filePath(QStringLiteral("CPackConfig.cmake"))});
+        const QStringList debs = QDir(out_->path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        if (debs.size() == 1) deb_ = QDir(out_->path()).filePath(debs.first());
+    }
+    static void TearDownTestSuite() {
+        delete out_;
+        out_ = nullptr;
+    }
+    void SetUp() override {
+        if (dpkgDeb_.isEmpty()) GTEST_SKIP() << "dpkg-deb is not available";
+        ASSERT_TRUE(out_->isValid());
+        ASSERT_EQ(cpack_.code, 0) << cpack_.output.toStdString();
+        ASSERT_FALSE(deb_.isEmpty()) << QDir(out_->path()).entryList().join(QLatin1Char(' ')).toStdString();
+    }
 
-    const Outcome list = run(dpkgDeb, {QStringLiteral("-c"), deb});
+    static inline QString dpkgDeb_;
+    static inline QTemporaryDir* out_ = nullptr;
+    static inline Outcome cpack_;
+    static inline QString deb_;
+};
+
+TEST_F(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) {
+    const Outcome list = run(dpkgDeb_, {QStringLiteral("-c"), deb_});
     ASSERT_EQ(list.code, 0) << list.output.toStdString();
     const QString root = QStringLiteral("./") + QDir::cleanPath(QStringLiteral(VELMORIN_PACKAGE_PREFIX)).mid(1) +
                          QLatin1Char('/');
     const QString programDir = root + QStringLiteral(VELMORIN_PROGRAM_DIR "/");
     QStringList wanted = {programDir + QStringLiteral("velmorin\n"),
                           root + QStringLiteral(VELMORIN_BINDIR "/velmorin -> "),
-                          root + QStringLiteral(VELMORIN_DATADIR "/applications/velmorin.desktop\n"),
-                          root + QStringLiteral(VELMORIN_DATADIR "/icons/hicolor/48x48/apps/velmorin.png\n")};
+                          root + QStringLiteral(VELMORIN_DATADIR "/applications/%1.desktop\n").arg(kAppId),
+                          root + QStringLiteral(VELMORIN_DATADIR "/icons/hicolor/48x48/apps/%1.png\n").arg(kAppId),
+                          root + QStringLiteral(VELMORIN_DATADIR "/man/man1/velmorin.1.gz\n"),
+                          root + QStringLiteral(VELMORIN_DOCDIR "/copyright\n"),
+                          root + QStringLiteral(VELMORIN_DOCDIR "/changelog.gz\n")};
     for (const QString& image : kImages) wanted << programDir + image + QLatin1Char('\n');
     for (const QString& w : wanted) EXPECT_TRUE(list.output.contains(w)) << w.toStdString() << list.output.toStdString();
 
-    const Outcome fields = run(dpkgDeb, {QStringLiteral("-f"), deb, QStringLiteral("Package"),
+    const Outcome fields = run(dpkgDeb_, {QStringLiteral("-f"), deb_, QStringLiteral("Package"),
                                      QStringLiteral("Version"), QStringLiteral("Depends")});
     ASSERT_EQ(fields.code, 0) << fields.output.toStdString();
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Package: (\\S+)")), QStringLiteral("velmorin"));
@@ -206,6 +274,18 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) {
         }
         EXPECT_TRUE(any) << "not an installed package: " << clause.trimmed().toStdString();
     }
+}
+
+// Lintian knows Debian's policy: copyright and changelog, the manual page,
+// a stripped program, and the hardening (its informational hardening-* tags
+// name a missing BIND_NOW or unfortified calls).
+TEST_F(DebianPackage, LintianFindsNoErrorOrWarning) {
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty()) GTEST_SKIP() << "lintian is not installed (scripts/deps installs it)";
+    const Outcome l = run(lintian, {QStringLiteral("--display-info"), deb_});
+    EXPECT_TRUE(complaints(l.output).isEmpty()) << l.output.toStdString();
+    EXPECT_FALSE(l.output.contains(QLatin1String("hardening-"))) << l.output.toStdString();
+    EXPECT_EQ(l.code, 0) << l.output.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+# The hardening Debian builds its own packages with (dpkg-buildflags with
+# hardening=+all), for the release build only: the sanitizer and fuzz builds
+# bring their own instrumentation and want none of it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set(_release "$<CONFIG:Release>")
+  add_compile_options(
+    "$<${_release}:-fstack-protector-strong>"
+    "$<${_release}:-fstack-clash-protection>"
+    "$<${_release}:-Wformat>"
+    "$<${_release}:-Werror=format-security>")
+  # Fortify needs the optimiser, which the release build has.
+  add_compile_definitions("$<${_release}:_FORTIFY_SOURCE=2>")
+  add_link_options("$<${_release}:LINKER:-z,relro>" "$<${_release}:LINKER:-z,now>")
+  unset(_release)
+endif()
