@@ -146,5 +146,6 @@ else()
       "qt6-qpa-plugins, libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
 endif()
 # The window asks for Liberation Sans; any other sans serif only looks different.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation")
+# Without Qt's translations its own texts (context menus) stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
 include(CPack)
