@@ -1,7 +1,7 @@
 # The hardening Debian builds its own packages with (dpkg-buildflags with
 # hardening=+all), for the release build only: the sanitizer and fuzz builds
-# bring their own instrumentation and want none of it.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# bring their own instrumentation, and fortified calls would slip past it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
