@@ -82,7 +82,8 @@ unset(_hicolor)
 # Compressed the way Debian does it (gzip -9n: no name, no time stamp).
 set(CPACK_PACKAGE_CONTACT "The Velmorin developers <developers@velmorin.org>")
 set(_velmorin_pkgdir "${CMAKE_BINARY_DIR}/packaging")
-set(VELMORIN_PACKAGE_PROGRAM_DIR "/usr/${VELMORIN_INSTALL_DIR}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(VELMORIN_PACKAGE_PROGRAM_DIR "${CPACK_PACKAGING_INSTALL_PREFIX}/${VELMORIN_INSTALL_DIR}")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/velmorin.1.in" "${_velmorin_pkgdir}/velmorin.1" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog" "${_velmorin_pkgdir}/changelog" COPYONLY)
 
@@ -128,7 +129,6 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "diversi e l'oscilloscopio mostra le tensioni indotte.\n"
     "Educational animation of electromagnetic induction in small electrical\n"
     "machines, with an Italian user interface.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
