@@ -83,21 +83,58 @@ void Line::setBorderColor(Colour c) {
     if (visible_) owner_->update(bounds());
 }
 
+namespace {
+
+// End point in the container's pixels: whole pixels in pixel containers, like
+// the other elements; 1/15 px in the fine ones, so the needle turns smoothly.
+QPointF linePoint(float x, float y, int unit) {
+    if (unit == 1) return QPointF(toPixel(x, 1), toPixel(y, 1));
+    return QPointF(double(x) / unit, double(y) / unit);
+}
+
+}  // namespace
+
 void Line::paint(QPainter& p) const {
     const int w = std::max<int>(1, width_);
-    QPen pen(toQColor(colour_), w, Qt::SolidLine, w >= 3 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
-    p.setPen(pen);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const int u = unit();
-    p.drawLine(QPoint(toPixel(x1_, u), toPixel(y1_, u)), QPoint(toPixel(x2_, u), toPixel(y2_, u)));
+    // A point names the pixel it is the corner of; both end pixels belong to
+    // the line, so the line runs between their centres and half a pixel on.
+    QPointF a = linePoint(x1_, y1_, unit()) + QPointF(0.5, 0.5);
+    QPointF b = linePoint(x2_, y2_, unit()) + QPointF(0.5, 0.5);
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF along = len > 0 ? d / len : QPointF(1, 0);
+    QPointF across(-along.y(), along.x());
+    if (across.x() + across.y() < 0) across = -across;
+    // Even widths centre on a pixel edge: a straight line covers whole rows.
+    if (w % 2 == 0) {
+        a -= across * 0.5;
+        b -= across * 0.5;
+    }
+    // Straight lines end on pixel edges, thick ones w / 2 whole pixels past
+    // their end pixels; slanted thick ones end round, so that two strokes
+    // meeting at an apex join without a spike.
+    const bool straight = d.x() == 0 || d.y() == 0;
+    Qt::PenCapStyle cap = Qt::RoundCap;
+    if (w < 3 || straight) {
+        const double reach = 0.5 + (w >= 3 ? w / 2 : 0);
+        a -= along * reach;
+        b += along * reach;
+        cap = Qt::FlatCap;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(toQColor(colour_), w, Qt::SolidLine, cap, Qt::RoundJoin));
+    p.drawLine(QLineF(a, b));
+    p.restore();
 }
 
 QRect Line::bounds() const {
-    const int u = unit();
-    const int ax = toPixel(x1_, u), ay = toPixel(y1_, u), bx = toPixel(x2_, u), by = toPixel(y2_, u);
-    const int m = std::max<int>(1, width_) / 2 + 2;
-    return QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)))
-        .adjusted(-m, -m, m, m);
+    const QPointF a = linePoint(x1_, y1_, unit()), b = linePoint(x2_, y2_, unit());
+    // Generous: caps, half-pixel ends and the antialiased fringe.
+    const int m = std::max<int>(1, width_) + 2;
+    const QRect r(QPoint(int(std::floor(std::min(a.x(), b.x()))), int(std::floor(std::min(a.y(), b.y())))),
+                  QPoint(int(std::ceil(std::max(a.x(), b.x()))), int(std::ceil(std::max(a.y(), b.y())))));
+    return r.adjusted(-m, -m, m, m);
 }
 
 // ---- BoxGraphic ------------------------------------------------------------
@@ -415,11 +452,17 @@ TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFo
     setText(text);
 }
 
+QString TextBox::text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
 void TextBox::setText(const QString& t) {
-    if (t == text_) return;
-    text_ = t;
+    // Compared with what the box shows: whatever the user typed is replaced.
     QString shown = t;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown == toPlainText()) return;
     setPlainText(shown);
 }
 

@@ -275,11 +275,9 @@ public:
 class TextBox final : public QPlainTextEdit {
 public:
     TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font);
-    QString text() const { return text_; }
+    // What the box shows, typing included, with CR LF line breaks.
+    QString text() const;
     void setText(const QString& t);
-
-private:
-    QString text_;
 };
 
 // Periodic timer on Qt's precise timer type.
