@@ -37,6 +37,22 @@ QFont elementFont(const char* family, double points) {
     return f;
 }
 
+namespace {
+
+void fillFrame(QPainter& p, const QRect& r, int thickness, const QColor& c) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), thickness), c);
+    p.fillRect(QRect(r.left(), r.bottom() + 1 - thickness, r.width(), thickness), c);
+    p.fillRect(QRect(r.left(), r.top(), thickness, r.height()), c);
+    p.fillRect(QRect(r.right() + 1 - thickness, r.top(), thickness, r.height()), c);
+}
+
+}  // namespace
+
+void paintFocusRing(QPainter& p, const QRect& r) {
+    fillFrame(p, r, 2, QColor::fromRgb(kFocusRing));
+    fillFrame(p, r.adjusted(2, 2, -2, -2), 1, Qt::white);
+}
+
 // ---- Graphic ---------------------------------------------------------------
 
 Graphic::Graphic(ClientArea* owner) : owner_(owner) {}
@@ -423,7 +439,9 @@ void ToggleButton::paintEvent(QPaintEvent*) {
         opt.palette = pressed_;
     }
     if (isDown()) opt.state |= QStyle::State_Sunken;
+    opt.state &= ~QStyle::State_HasFocus;  // our own ring instead of the style's faint one
     p.drawControl(QStyle::CE_PushButton, opt);
+    if (hasFocus()) paintFocusRing(p, rect());
 }
 
 CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)
@@ -440,10 +458,21 @@ CommandButton::CommandButton(ClientArea* container, ElementBox box, const QStrin
     placeWidget(this, container, box);
 }
 
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(QStyle::CE_PushButton, opt);
+    if (hasFocus()) paintFocusRing(p, rect());
+}
+
 TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font) : QPlainTextEdit(container) {
     setFont(font);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    // Room inside the frame for the focus frame, so the text never moves.
+    setViewportMargins(2, 2, 2, 2);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
@@ -456,6 +485,21 @@ QString TextBox::text() const {
     QString t = toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
+}
+
+bool TextBox::event(QEvent* e) {
+    const bool handled = QPlainTextEdit::event(e);
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        update();
+    } else if (e->type() == QEvent::Paint) {
+        QPainter p(this);
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        if (hasFocus())
+            fillFrame(p, rect(), 3, QColor::fromRgb(kFocusRing));
+        else
+            fillFrame(p, inside, 2, palette().color(QPalette::Base));
+    }
+    return handled;
 }
 
 void TextBox::setText(const QString& t) {

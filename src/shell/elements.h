@@ -35,6 +35,11 @@ int toPixel(double value, int unit);
 // Font by point size, set in pixels so the layout does not follow the dpi.
 QFont elementFont(const char* family, double points);
 
+// The keyboard focus, seen from the back of a classroom: a strong blue ring
+// 2 px wide inside r with a white line within, clear on a raised or pressed face.
+inline constexpr QRgb kFocusRing = 0x0040D0;
+void paintFocusRing(QPainter& p, const QRect& r);
+
 enum class Border { None, Thin };
 
 class ClientArea;
@@ -269,6 +274,9 @@ public:
 class CommandButton final : public QPushButton {
 public:
     CommandButton(ClientArea* container, ElementBox box, const QString& caption, QFont font);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
@@ -278,6 +286,10 @@ public:
     // What the box shows, typing included, with CR LF line breaks.
     QString text() const;
     void setText(const QString& t);
+
+protected:
+    // Paints the focus frame over the box's own frame.
+    bool event(QEvent* e) override;
 };
 
 // Periodic timer on Qt's precise timer type.
