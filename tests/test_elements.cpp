@@ -256,6 +256,26 @@ TEST_F(Elements, EndTurnsAreSmoothAndTheirApexHasNoSpike) {
     EXPECT_GT(blended, 100) << "the slanted edges are antialiased";
 }
 
+// Every mode caption shows whole above the rotor view, centred on its place,
+// descenders included.
+TEST_F(Elements, ModeCaptionsShowWholeAboveTheRotorView) {
+    const char* captions[] = {"Conduttore", "Spira", "Monofase", "Bifase", "Trifase", "PIGGOT", "HUB", "HUB -MOTORE"};
+    QRect ink[8];
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(captions[i]);
+        w->Lab6->setCaption(QString::fromLatin1(captions[i]));
+        const QImage window = grabImage(w.get());
+        for (int y = 28; y < 64; ++y)
+            for (int x = 360; x < 569; ++x)
+                if (qGray(window.pixel(x, y)) < 128) ink[i] |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink[i].isEmpty());
+        EXPECT_LE(ink[i].bottom(), 62) << "a clear row above the rotor view";
+        EXPECT_GE(ink[i].top(), 32) << "below the title";
+        EXPECT_NEAR(ink[i].center().x(), 360 + 209 / 2, 3) << "centred";
+    }
+    EXPECT_GE(ink[1].bottom(), ink[0].bottom() + 3) << "the descender of the p shows";
+}
+
 TEST_F(Elements, LayoutPlacesThePanelsWhereTheTableSays) {
     struct Case {
         const char* name;
