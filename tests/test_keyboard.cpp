@@ -73,14 +73,21 @@ TEST_F(Keyboard, FocusShowsAsAThickBlueRingThatLeavesWithTheFocus) {
         {"command", w->BtPlus, 2},     {"check box", w->ChH, 2},       {"description", w->TxB, 3},
     };
     auto blue = [](QRgb p) { return qBlue(p) > 160 && qRed(p) < 90 && qGreen(p) < 120; };
+    // The part of a control the window shows: its container may cut it.
+    auto shown = [&](QWidget* c) {
+        QWidget* parent = c->parentWidget();
+        return QRect(c->mapTo(w.form.get(), QPoint(0, 0)), c->size()) &
+               QRect(parent->mapTo(w.form.get(), QPoint(0, 0)), parent->size());
+    };
     // Ring pixels found at the middle of each side, from the edge inwards.
     auto ring = [&](QWidget* c, int depth) {
-        const QImage img = grabImage(c);
-        const int cx = img.width() / 2, cy = img.height() / 2, r = img.width() - 1, b = img.height() - 1;
+        const QImage img = grabImage(w.form.get());
+        const QRect s = shown(c);
+        const int cx = s.center().x(), cy = s.center().y();
         int found = 0;
         for (int d = 0; d < depth; ++d)
-            found += blue(img.pixel(cx, d)) + blue(img.pixel(cx, b - d)) + blue(img.pixel(d, cy)) +
-                     blue(img.pixel(r - d, cy));
+            found += blue(img.pixel(cx, s.top() + d)) + blue(img.pixel(cx, s.bottom() - d)) +
+                     blue(img.pixel(s.left() + d, cy)) + blue(img.pixel(s.right() - d, cy));
         return found;
     };
     for (const Case& c : cases) {
@@ -88,9 +95,9 @@ TEST_F(Keyboard, FocusShowsAsAThickBlueRingThatLeavesWithTheFocus) {
         c.control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(c.control->hasFocus());
         EXPECT_EQ(ring(c.control, c.depth), 4 * c.depth);
-        const QImage focused = grabImage(c.control);
-        const QRgb inside = focused.pixel(focused.width() / 2, c.depth);
-        EXPECT_FALSE(blue(inside)) << "the ring is no wider than that";
+        const QRect s = shown(c.control);
+        EXPECT_FALSE(blue(grabImage(w.form.get()).pixel(s.center().x(), s.top() + c.depth)))
+            << "the ring is no wider than that";
         (c.control == w->Opt2 ? static_cast<QWidget*>(w->Opt3) : w->Opt2)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(ring(c.control, c.depth), 0) << "no ring without the focus";
     }

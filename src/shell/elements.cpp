@@ -444,6 +444,13 @@ void ToggleButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) paintFocusRing(p, rect());
 }
 
+void ToggleButton::focusInEvent(QFocusEvent* e) {
+    // Neighbours in the layout overlap by a pixel: the focused one comes to
+    // the top, so that its whole ring shows.
+    raise();
+    QPushButton::focusInEvent(e);
+}
+
 CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)
     : ToggleButton(caption, container) {
     setFont(font);
@@ -467,12 +474,15 @@ void CommandButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) paintFocusRing(p, rect());
 }
 
+void CommandButton::focusInEvent(QFocusEvent* e) {
+    raise();  // as the toggle buttons
+    QPushButton::focusInEvent(e);
+}
+
 TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font) : QPlainTextEdit(container) {
     setFont(font);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    // Room inside the frame for the focus frame, so the text never moves.
-    setViewportMargins(2, 2, 2, 2);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
@@ -487,17 +497,38 @@ QString TextBox::text() const {
     return t;
 }
 
+QRect TextBox::shownRect() const {
+    // The layout makes the box larger than its panel's inside: only this part shows.
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & QRect(-pos(), parent->size()) : rect();
+}
+
 bool TextBox::event(QEvent* e) {
     const bool handled = QPlainTextEdit::event(e);
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
         update();
-    } else if (e->type() == QEvent::Paint) {
+        break;
+    case QEvent::Move:
+    case QEvent::Resize: {
+        // Room for the focus frame inside the shown part, so the text never moves.
+        const QRect shown = shownRect();
+        setViewportMargins(shown.left() + 2, shown.top() + 2, width() - 1 - shown.right() + 2,
+                           height() - 1 - shown.bottom() + 2);
+        break;
+    }
+    case QEvent::Paint: {
         QPainter p(this);
-        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        const QRect shown = shownRect();
         if (hasFocus())
-            fillFrame(p, rect(), 3, QColor::fromRgb(kFocusRing));
+            fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
         else
-            fillFrame(p, inside, 2, palette().color(QPalette::Base));
+            fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
+        break;
+    }
+    default:
+        break;
     }
     return handled;
 }

@@ -247,6 +247,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     QPalette pressed_;
@@ -277,6 +278,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
@@ -290,6 +292,9 @@ public:
 protected:
     // Paints the focus frame over the box's own frame.
     bool event(QEvent* e) override;
+
+private:
+    QRect shownRect() const;
 };
 
 // Periodic timer on Qt's precise timer type.
