@@ -137,11 +137,57 @@ void Line::paint(QPainter& p) const {
         b += along * reach;
         cap = Qt::FlatCap;
     }
+    const QColor colour = toQColor(colour_);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(toQColor(colour_), w, Qt::SolidLine, cap, Qt::RoundJoin));
-    p.drawLine(QLineF(a, b));
+    if (straight) {
+        // A plain rectangle, the fastest fill there is; whole pixels need no smoothing.
+        const QRectF r = QRectF(a, b).normalized().adjusted(-across.x() * w / 2, -across.y() * w / 2,
+                                                           across.x() * w / 2, across.y() * w / 2);
+        const QRect whole = r.toRect();
+        const bool aligned = QRectF(whole) == r;
+        p.setRenderHint(QPainter::Antialiasing, !aligned);
+        if (aligned)
+            p.fillRect(whole, colour);
+        else
+            p.fillRect(r, colour);
+    } else if (cap == Qt::RoundCap) {
+        paintCached(p, QLineF(a, b), w, colour);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(colour, w, Qt::SolidLine, cap));
+        p.drawLine(QLineF(a, b));
+    }
     p.restore();
+}
+
+void Line::paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const {
+    // Smoothing a thick round-ended stroke costs several times a copy of its
+    // pixels, and the rotor view repaints its end turns on every tick: the
+    // stroke is kept as an image at device resolution until it changes.
+    const QTransform t = p.deviceTransform();
+    const QPen pen(colour, w, Qt::SolidLine, Qt::RoundCap);
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(pen);
+        p.drawLine(l);
+        return;
+    }
+    const QRectF box = QRectF(l.p1(), l.p2()).normalized().adjusted(-w / 2.0 - 1, -w / 2.0 - 1, w / 2.0 + 1, w / 2.0 + 1);
+    const QRect device = t.mapRect(box).toAlignedRect();
+    const CacheKey key{l, w, colour.rgba(), t.m11(), t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
+    if (!(key == cacheKey_) || cache_.isNull()) {
+        cache_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter q(&cache_);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setTransform(t * QTransform::fromTranslate(-device.left(), -device.top()));
+        q.setPen(pen);
+        q.drawLine(l);
+        q.end();
+        cache_.setDevicePixelRatio(t.m11());
+        cacheKey_ = key;
+    }
+    p.drawImage(t.inverted().map(QPointF(device.topLeft())), cache_);
 }
 
 QRect Line::bounds() const {

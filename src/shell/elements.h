@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,9 +88,20 @@ public:
 
 private:
     void set(float& field, float v);
+    void paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const;
     float x1_, y1_, x2_, y2_;
     int16_t width_;
     Colour colour_;
+    // The last smoothed stroke of a slanted thick line, and what it was made for.
+    struct CacheKey {
+        QLineF line;
+        int width = 0;
+        QRgb colour = 0;
+        qreal scale = 0, dx = 0, dy = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    mutable CacheKey cacheKey_;
+    mutable QImage cache_;
 };
 
 struct LabelStyle {
