@@ -110,8 +110,8 @@ TEST_P(FieldImage, PolesAlternateAtTheirPlacesAroundTheTurn) {
 }
 
 // Each magnet shows the face it turns to the coils: a column reads N above S
-// or S above N, each letter white on its own face colour (N warm, S cool), and
-// the gap between them is tinted as the flux runs, from the N face.
+// or S above N, each letter white on its own face colour (N warm, S cool), the
+// gap between them is tinted as the flux runs, and arrows run from N to S.
 TEST_P(FieldImage, MagnetsShowTheFaceTheyTurnToTheCoils) {
     const QImage img = image();
     ASSERT_EQ(img.size(), QSize(kWidth, kHeight));
@@ -154,6 +154,18 @@ TEST_P(FieldImage, MagnetsShowTheFaceTheyTurnToTheCoils) {
         EXPECT_EQ(letter(cx, top), topFace);
         EXPECT_EQ(letter(cx, bottom), bottomFace);
         EXPECT_EQ(tint(cx, kHeight / 2), north) << "the gap is tinted from the N face";
+        // Arrowheads on the line through the pole's centre point from the N
+        // face to the S face: down under a top N, up under a top S.
+        for (const int row : {72, 288}) {
+            auto ink = [&](int y) {
+                int n = 0;
+                for (int x = cx - 8; x <= cx + 8; ++x) n += qGray(img.pixel(x, y)) < 120;
+                return n;
+            };
+            const int above = ink(row - 3), below = ink(row + 4);
+            EXPECT_GE(north > 0 ? above - below : below - above, 3)
+                << "arrowhead at row " << row << ": " << above << " ink above, " << below << " below";
+        }
     }
 }
 
