@@ -254,6 +254,13 @@ TEST_F(Elements, EndTurnsAreSmoothAndTheirApexHasNoSpike) {
             blended += c != 0xE0E0E0u && c != 0xFF0000u && c != 0x00FF00u && c != 0x0000FFu && c != 0x000000u;
         }
     EXPECT_GT(blended, 100) << "the slanted edges are antialiased";
+
+    // Narrower end turns of another mode replace the wide ones entirely.
+    w->Opt4_Click();
+    const int narrower = w->Tsa(0)->borderWidth();
+    ASSERT_LT(narrower, width);
+    const QRect after = marked(grabClient(w->Pc0), QRect(0, 0, view.width(), 112), 0xE0E0E0u);
+    EXPECT_GE(after.top(), 88 - narrower / 2 - 1);
 }
 
 // Every mode caption shows whole above the rotor view, centred on its place,
