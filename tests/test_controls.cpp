@@ -1,5 +1,7 @@
 // Speed, pitch and hold.
 #include "support.h"
+#include "controls/controls_math.h"
+#include "induction/induction_math.h"
 
 namespace {
 
@@ -30,6 +32,41 @@ TEST_F(Controls, SpeedStepsAndClampsAtZeroAndTen) {
     EXPECT_FALSE(w->TimerScroll->enabled());
     w->Btminus_Click();
     EXPECT_EQ(w->state.Speed, 0);
+}
+
+TEST(ControlsMath, TipsSayWhatTheButtonDoesAndTheStateNow) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const std::pair<QString, const char*> cases[] = {
+        {speedTip(true, 5), "Più veloce\nVelocità 5 su 10"},
+        {speedTip(false, 0), "Più lento\nVelocità 0 su 10"},
+        {speedTip(true, 10), "Più veloce\nVelocità 10 su 10"},
+        {pitchTip(false, 0, italian), "Restringe la spira\nOra 1 passo polare"},
+        {pitchTip(true, 62, italian), "Allarga la spira\nOra 1,5 passi polari"},
+        {pitchTip(false, -123, italian), "Restringe la spira\nOra 0 passi polari"},
+        {pitchTip(true, 246, QLocale::c()), "Allarga la spira\nOra 3 passi polari"},
+    };
+    for (const auto& [tip, want] : cases) EXPECT_EQ(tip, QString::fromUtf8(want));
+}
+
+// The tips of "+", "-" and the pitch buttons follow every change; every
+// other control says what it does.
+TEST_F(Controls, TipsFollowSpeedAndPitch) {
+    for (int i = 0; i < 5; ++i) w->BtPlus_Click();
+    w->Btminus_Click();
+    EXPECT_EQ(w->BtPlus->toolTip(), speedTip(true, 4));
+    EXPECT_EQ(w->Btminus->toolTip(), speedTip(false, 4));
+    EXPECT_TRUE(w->Btminus->toolTip().contains(QString::fromUtf8("Velocità 4 su 10")));
+    w->Opt1_Click();
+    for (int i = 0; i < 3; ++i) w->BtRight_Click();
+    EXPECT_EQ(w->BtRight->toolTip(), pitchTip(true, 12));
+    w->Btleft_Click();
+    EXPECT_EQ(w->Btleft->toolTip(), pitchTip(false, 8));
+    EXPECT_TRUE(w->BtRight->toolTip().contains(pitchReadout(8)));
+    EXPECT_EQ(w->OpOSA->toolTip(), QString::fromUtf8("c.a.: corrente alternata, la traccia com'è"));
+    EXPECT_EQ(w->OpOsC->toolTip(), QStringLiteral("c.c.: raddrizzata"));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6,
+                                                      w->Opt7, w->OpOS1, w->OpOS2, w->OpOs3, w->ChH, w->TxB})
+        EXPECT_FALSE(c->toolTip().isEmpty()) << c->accessibleName().toStdString();
 }
 
 TEST_F(Controls, PitchStepsByFourAndClamps) {

@@ -109,6 +109,66 @@ TEST_P(FieldImage, PolesAlternateAtTheirPlacesAroundTheTurn) {
     EXPECT_EQ(changes, poles);
 }
 
+// Each magnet shows the face it turns to the coils: a column reads N above S
+// or S above N, each letter white on its own face colour (N warm, S cool), the
+// gap between them is tinted as the flux runs, and arrows run from N to S.
+TEST_P(FieldImage, MagnetsShowTheFaceTheyTurnToTheCoils) {
+    const QImage img = image();
+    ASSERT_EQ(img.size(), QSize(kWidth, kHeight));
+    const int poles = GetParam().poles;
+    const double pitch = double(kWidth) / poles, halfWidth = 0.85 * pitch / 2;
+    // +1 warm, -1 cool, 0 neither: the mean of a 5 x 5 patch.
+    auto tint = [&](int cx, int cy) {
+        int red = 0, blue = 0;
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x) {
+                red += qRed(img.pixel(x, y));
+                blue += qBlue(img.pixel(x, y));
+            }
+        return red > blue + 25 * 40 ? 1 : blue > red + 25 * 40 ? -1 : 0;
+    };
+    // +1 "N", -1 "S", 0 no white letter: N has a stem down its whole left side.
+    auto letter = [&](int cx, int cy) {
+        QRect box;
+        for (int y = cy - 24; y <= cy + 24; ++y)
+            for (int x = cx - 24; x <= cx + 24; ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235) box |= QRect(x, y, 1, 1);
+            }
+        if (box.width() < 15 || box.height() < 20) return 0;
+        EXPECT_LE(std::abs(box.center().x() - cx), 2) << "letter centred across its magnet";
+        EXPECT_LE(std::abs(box.center().y() - cy), 2) << "letter centred down its magnet";
+        int stem = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) stem += qGreen(img.pixel(box.left() + 3, y)) > 200;
+        return stem > box.height() * 9 / 10 ? 1 : -1;
+    };
+    const int top = 28, bottom = kHeight - 28;
+    for (int k = 0; k < poles; ++k) {
+        const int cx = int(std::lround(124.5 - pitch / 2 + k * pitch)) % kWidth;
+        SCOPED_TRACE("magnet column " + std::to_string(k) + " at x " + std::to_string(cx));
+        const int topFace = tint(cx - int(0.7 * halfWidth), top);
+        const int bottomFace = tint(cx - int(0.7 * halfWidth), bottom);
+        const int north = k % 2 == 0 ? 1 : -1;  // an N face tops the column at the phase column's left
+        EXPECT_EQ(topFace, north);
+        EXPECT_EQ(bottomFace, -north) << "the facing magnet turns the other pole to the coils";
+        EXPECT_EQ(letter(cx, top), topFace);
+        EXPECT_EQ(letter(cx, bottom), bottomFace);
+        EXPECT_EQ(tint(cx, kHeight / 2), north) << "the gap is tinted from the N face";
+        // Arrowheads on the line through the pole's centre point from the N
+        // face to the S face: down under a top N, up under a top S.
+        for (const int row : {72, 288}) {
+            auto ink = [&](int y) {
+                int n = 0;
+                for (int x = cx - 8; x <= cx + 8; ++x) n += qGray(img.pixel(x, y)) < 120;
+                return n;
+            };
+            const int above = ink(row - 3), below = ink(row + 4);
+            EXPECT_GE(north > 0 ? above - below : below - above, 3)
+                << "arrowhead at row " << row << ": " << above << " ink above, " << below << " below";
+        }
+    }
+}
+
 // The view wraps from column 986 to column 0: the seam must be no harder a
 // step than the picture has anywhere else on the same row.
 TEST_P(FieldImage, SeamIsNoSharperThanAnyNeighbouringColumns) {

@@ -59,6 +59,50 @@ TEST_F(Keyboard, SpaceWorksTheFocusedControl) {
     EXPECT_FALSE(w->Tim->enabled()) << "Hold took effect";
 }
 
+// The focused control wears a strong blue ring at least 2 px wide on every
+// side, on a raised face and a pressed one alike; it goes with the focus.
+TEST_F(Keyboard, FocusShowsAsAThickBlueRingThatLeavesWithTheFocus) {
+    w->Opt4->click();  // scope and description shown
+    struct Case {
+        const char* name;
+        QWidget* control;
+        int depth;  // ring pixels from the edge inwards
+    };
+    const Case cases[] = {
+        {"raised option", w->Opt2, 2}, {"pressed option", w->Opt4, 2}, {"pressed gain", w->OpOS1, 2},
+        {"command", w->BtPlus, 2},     {"check box", w->ChH, 2},       {"description", w->TxB, 3},
+    };
+    auto blue = [](QRgb p) { return qBlue(p) > 160 && qRed(p) < 90 && qGreen(p) < 120; };
+    // The part of a control the window shows: its container may cut it.
+    auto shown = [&](QWidget* c) {
+        QWidget* parent = c->parentWidget();
+        return QRect(c->mapTo(w.form.get(), QPoint(0, 0)), c->size()) &
+               QRect(parent->mapTo(w.form.get(), QPoint(0, 0)), parent->size());
+    };
+    // Ring pixels found at the middle of each side, from the edge inwards.
+    auto ring = [&](QWidget* c, int depth) {
+        const QImage img = grabImage(w.form.get());
+        const QRect s = shown(c);
+        const int cx = s.center().x(), cy = s.center().y();
+        int found = 0;
+        for (int d = 0; d < depth; ++d)
+            found += blue(img.pixel(cx, s.top() + d)) + blue(img.pixel(cx, s.bottom() - d)) +
+                     blue(img.pixel(s.left() + d, cy)) + blue(img.pixel(s.right() - d, cy));
+        return found;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.control->hasFocus());
+        EXPECT_EQ(ring(c.control, c.depth), 4 * c.depth);
+        const QRect s = shown(c.control);
+        EXPECT_FALSE(blue(grabImage(w.form.get()).pixel(s.center().x(), s.top() + c.depth)))
+            << "the ring is no wider than that";
+        (c.control == w->Opt2 ? static_cast<QWidget*>(w->Opt3) : w->Opt2)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(ring(c.control, c.depth), 0) << "no ring without the focus";
+    }
+}
+
 TEST_F(Keyboard, EveryControlIsNamedByItsCaption) {
     const std::pair<QAbstractButton*, const char*> named[] = {
         {w->Opt0, "Conduttore"}, {w->Opt7, "HUB -MOTORE"}, {w->OpOS1, "X 1"}, {w->OpOs3, "X 10"},

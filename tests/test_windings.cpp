@@ -101,6 +101,47 @@ TEST_F(Windings, EveryModeShowsItsCoilsPanelsAndCaption) {
     }
 }
 
+// Typing into the description and coming back, by another mode or straight
+// to a mode that shares the description, shows the mode's text again.
+TEST_F(Windings, EveryModeChangePutsTheDescriptionBackOverWhatWasTyped) {
+    struct Case {
+        const char* name;
+        OptionButton* typedIn;
+        OptionButton* via;  // nullptr: straight to `back`
+        OptionButton* back;
+        int text;
+    };
+    const Case cases[] = {
+        {"Monofase, Conduttore, Monofase", w->Opt2, w->Opt0, w->Opt2, 0},
+        {"Trifase, Spira, Trifase", w->Opt4, w->Opt1, w->Opt4, 2},
+        {"HUB, HUB -MOTORE", w->Opt6, nullptr, w->Opt7, 4},
+        {"HUB -MOTORE, HUB", w->Opt7, nullptr, w->Opt6, 4},
+        {"PIGGOT, Bifase, PIGGOT", w->Opt5, w->Opt3, w->Opt5, 3},
+    };
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.typedIn->click();
+        w->TxB->setFocus();
+        QTest::keyClick(w->TxB, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w->TxB, QStringLiteral("appunti"));
+        QTest::keyClick(w->TxB, Qt::Key_Return);
+        QTest::keyClicks(w->TxB, QStringLiteral("xyz"));
+        ASSERT_TRUE(w->TxB->toPlainText().endsWith(QStringLiteral("appunti\nxyz")));
+        if (c.via) c.via->click();
+        c.back->click();
+        EXPECT_EQ(w->TxB->text(), windingText(c.text));
+        EXPECT_FALSE(w->TxB->toPlainText().contains(QStringLiteral("appunti")));
+    }
+    // The box's text reads back what it shows, with CR LF line breaks.
+    w->TxB->selectAll();
+    QTest::keyClicks(w->TxB, QStringLiteral("a"));
+    QTest::keyClick(w->TxB, Qt::Key_Return);
+    QTest::keyClicks(w->TxB, QStringLiteral("b"));
+    EXPECT_EQ(w->TxB->text(), QStringLiteral("a\r\nb"));
+}
+
 TEST_F(Windings, EndTurnsFollowTheRoundedOrigin) {
     w->Opt2_Click();
     // Coil 5: left 496.5 + offset 8 = 504.5, which goes to the even 504.

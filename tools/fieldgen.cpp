@@ -15,6 +15,12 @@
 // everything below is periodic in x with period 987: a Fourier series (P/2
 // whole wavelengths) for the field, and pole positions taken cyclically.
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -143,18 +149,14 @@ Field computeField(int poles) {
     return f;
 }
 
-// 5x7 letters, top row first, most significant of 5 bits on the left.
-constexpr std::array<uint8_t, 7> kGlyphN{0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11};
-constexpr std::array<uint8_t, 7> kGlyphS{0x0E, 0x11, 0x10, 0x0E, 0x01, 0x11, 0x0E};
-constexpr double kGlyphScale = 5;  // px per glyph cell
-
 // What a point (x, y) of the picture falls on.
-enum class Spot { Air, Magnet, Rim, Letter };
+enum class Spot { Air, Magnet, Rim };
 
 struct Poles {
     double pitch, firstNorth, halfWidth;
 
     // Cyclic: the pole index and the offset from its centre wrap with x.
+    // north: the magnet turns a north face to the coils.
     Spot at(double x, double y, bool& north) const {
         const bool top = y < kMagnetRows, bottom = y >= kHeight - kMagnetRows;
         if (!top && !bottom) return Spot::Air;
@@ -162,27 +164,98 @@ struct Poles {
         const double k = std::floor(d / pitch + 0.5);
         const double dx = d - k * pitch;
         if (std::fabs(dx) > halfWidth) return Spot::Air;
-        north = std::fmod(std::fabs(k), 2.0) == 0;
+        north = (std::fmod(std::fabs(k), 2.0) == 0) == top;
         const double yIn = top ? y : y - (kHeight - kMagnetRows);
         const double rim = 1.2;
         if (halfWidth - std::fabs(dx) < rim || (top && kMagnetRows - yIn < rim) ||
             (bottom && yIn < rim))
             return Spot::Rim;
-        const double gx = (dx + 2.5 * kGlyphScale) / kGlyphScale;
-        const double gy = (yIn - kMagnetRows / 2.0 + 3.5 * kGlyphScale) / kGlyphScale;
-        if (gx >= 0 && gx < 5 && gy >= 0 && gy < 7) {
-            const auto& glyph = north ? kGlyphN : kGlyphS;
-            if (glyph[int(gy)] & (0x10 >> int(gx))) return Spot::Letter;
-        }
         return Spot::Magnet;
     }
 };
 
-std::vector<uint8_t> render(int poles) {
+// Coverage (0..255) of the magnets' letters, drawn from the outlines of a
+// real typeface and antialiased by Qt's rasteriser; each letter is centred in
+// its magnet, and drawn once more a turn away where it crosses the seam.
+QImage letterMask(const Poles& magnets, int poles, const QString& family) {
+    QFont font(family);
+    font.setPixelSize(44);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath glyph[2];  // 0: S, 1: N, centred on the origin
+    for (int n = 0; n < 2; ++n) {
+        QPainterPath p;
+        p.addText(0, 0, font, n ? QStringLiteral("N") : QStringLiteral("S"));
+        const QRectF box = p.boundingRect();
+        glyph[n] = p.translated(-box.center());
+    }
+    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (int k = 0; k < poles; ++k) {
+        const double cx = magnets.firstNorth + k * magnets.pitch;
+        for (const bool top : {true, false}) {
+            const bool north = (k % 2 == 0) == top;
+            const double cy = top ? kMagnetRows / 2.0 : kHeight - kMagnetRows / 2.0;
+            for (const double shift : {-double(kWidth), 0.0, double(kWidth)})
+                painter.drawPath(glyph[north].translated(cx + shift, cy));
+        }
+    }
+    painter.end();
+    return mask;
+}
+
+// Coverage of the arrowheads that show which way the lines run, from N into
+// S: on the line through each pole's centre, in the free air between the
+// magnets and the coils' end turns (elsewhere the lines crowd too close).
+constexpr int kArrowRows[2] = {72, 288};
+QImage arrowMask(const Field& f, const Poles& magnets, int poles, double step) {
+    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (const int row : kArrowRows)
+        for (int k = 0; k < poles; ++k) {
+            const double centre = magnets.firstNorth + k * magnets.pitch;
+            for (const double level : {0.0}) {
+                // Where the line A = level * step crosses this row within the pole.
+                const int from = int(std::floor(centre - magnets.pitch / 2)), to = int(std::ceil(centre + magnets.pitch / 2));
+                for (int x = from; x < to; ++x) {
+                    const int c0 = ((x % kWidth) + kWidth) % kWidth, c1 = (c0 + 1) % kWidth;
+                    const double a0 = f.at(f.a, c0, row) - level * step, a1 = f.at(f.a, c1, row) - level * step;
+                    if ((a0 < 0) == (a1 < 0) || a0 == a1) continue;
+                    const double t = a0 / (a0 - a1);
+                    const double bx = f.at(f.bx, c0, row) * (1 - t) + f.at(f.bx, c1, row) * t;
+                    const double by = f.at(f.by, c0, row) * (1 - t) + f.at(f.by, c1, row) * t;
+                    const double len = std::hypot(bx, by);
+                    if (len <= 0) continue;
+                    const QPointF dir(bx / len, by / len), across(-dir.y(), dir.x());
+                    const QPointF at(x + t + 0.5, row + 0.5);
+                    const QPointF head[3] = {at + dir * 6.0, at - dir * 5.0 + across * 5.0, at - dir * 5.0 - across * 5.0};
+                    for (const double shift : {-double(kWidth), 0.0, double(kWidth)}) {
+                        QPointF moved[3];
+                        for (int i = 0; i < 3; ++i) moved[i] = head[i] + QPointF(shift, 0);
+                        painter.drawPolygon(moved, 3);
+                    }
+                    break;
+                }
+            }
+        }
+    painter.end();
+    return mask;
+}
+
+std::vector<uint8_t> render(int poles, const QString& family) {
     const Field f = computeField(poles);
     const double pitch = double(kWidth) / poles;
     // B_y peaks, and an N magnet is centred, half a pitch before the phase column.
     const Poles magnets{pitch, kPhaseColumn - pitch / 2, kFill * pitch / 2};
+    const QImage letters = letterMask(magnets, poles, family);
 
     // Tint and line spacing are scaled to the middle row, where the coils are,
     // so both pole counts look alike there: 11 lines per pole cross the gap.
@@ -194,10 +267,10 @@ std::vector<uint8_t> render(int poles) {
         aGap = std::max(aGap, std::fabs(f.at(f.a, col, kHeight / 2)));
     }
     const double step = aGap / 5.5;
+    const QImage arrows = arrowMask(f, magnets, poles, step);
 
     const Rgb north = hsl(6, 0.72, 0.50), south = hsl(218, 0.68, 0.48);
     const Rgb ink{0.17, 0.17, 0.17};  // grey: lines never turn a pole's tint to the other one
-    const Rgb white{1, 1, 1};
 
     std::vector<uint8_t> rgb(size_t(kWidth) * kHeight * 3);
     for (int row = 0; row < kHeight; ++row)
@@ -222,9 +295,9 @@ std::vector<uint8_t> render(int poles) {
                 const double fade = std::clamp(pxPerLevel * w / kMinSpacing - 1, 0.0, 1.0);
                 line = std::max(line, fade * stroke(std::fabs(b / w - odd) * w * pxPerLevel));
             }
-            air = mix(air, ink, 0.85 * line);
+            air = mix(air, ink, 0.85 * std::max(line, arrows.constScanLine(row)[col] / 255.0));
 
-            // Magnets, rims and letters, 4x4 samples per pixel.
+            // Magnets and rims, 4x4 samples per pixel, then the letters.
             Rgb sum{0, 0, 0};
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
@@ -235,9 +308,9 @@ std::vector<uint8_t> render(int poles) {
                     Rgb px = air;
                     if (spot == Spot::Magnet) px = mix(body, ink, 0.25 * line);
                     else if (spot == Spot::Rim) px = mix(body, ink, 0.45);
-                    else if (spot == Spot::Letter) px = white;
                     sum = {sum.r + px.r, sum.g + px.g, sum.b + px.b};
                 }
+            sum = mix(sum, {16, 16, 16}, letters.constScanLine(row)[col] / 255.0);
             uint8_t* out = &rgb[(size_t(row) * kWidth + col) * 3];
             out[0] = uint8_t(std::lround(std::clamp(sum.r / 16, 0.0, 1.0) * 255));
             out[1] = uint8_t(std::lround(std::clamp(sum.g / 16, 0.0, 1.0) * 255));
@@ -302,7 +375,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fieldgen: the number of poles must be 8 or 10, not '%s'\n", argv[1]);
         return 2;
     }
-    const std::vector<uint8_t> bmp = encodeBmp(render(std::atoi(argv[1])));
+    // Letters need Qt's font machinery, which needs an application; this tool
+    // never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(VELMORIN_LETTER_FONT));
+    const QStringList families = QFontDatabase::applicationFontFamilies(font);
+    if (families.isEmpty()) {
+        std::fprintf(stderr, "fieldgen: cannot load the letter typeface %s\n", VELMORIN_LETTER_FONT);
+        return 1;
+    }
+    const std::vector<uint8_t> bmp = encodeBmp(render(std::atoi(argv[1]), families.first()));
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
     out.close();

@@ -37,6 +37,22 @@ QFont elementFont(const char* family, double points) {
     return f;
 }
 
+namespace {
+
+void fillFrame(QPainter& p, const QRect& r, int thickness, const QColor& c) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), thickness), c);
+    p.fillRect(QRect(r.left(), r.bottom() + 1 - thickness, r.width(), thickness), c);
+    p.fillRect(QRect(r.left(), r.top(), thickness, r.height()), c);
+    p.fillRect(QRect(r.right() + 1 - thickness, r.top(), thickness, r.height()), c);
+}
+
+}  // namespace
+
+void paintFocusRing(QPainter& p, const QRect& r) {
+    fillFrame(p, r, 2, QColor::fromRgb(kFocusRing));
+    fillFrame(p, r.adjusted(2, 2, -2, -2), 1, Qt::white);
+}
+
 // ---- Graphic ---------------------------------------------------------------
 
 Graphic::Graphic(ClientArea* owner) : owner_(owner) {}
@@ -83,21 +99,104 @@ void Line::setBorderColor(Colour c) {
     if (visible_) owner_->update(bounds());
 }
 
+namespace {
+
+// End point in the container's pixels: whole pixels in pixel containers, like
+// the other elements; 1/15 px in the fine ones, so the needle turns smoothly.
+QPointF linePoint(float x, float y, int unit) {
+    if (unit == 1) return QPointF(toPixel(x, 1), toPixel(y, 1));
+    return QPointF(double(x) / unit, double(y) / unit);
+}
+
+}  // namespace
+
 void Line::paint(QPainter& p) const {
     const int w = std::max<int>(1, width_);
-    QPen pen(toQColor(colour_), w, Qt::SolidLine, w >= 3 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
-    p.setPen(pen);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const int u = unit();
-    p.drawLine(QPoint(toPixel(x1_, u), toPixel(y1_, u)), QPoint(toPixel(x2_, u), toPixel(y2_, u)));
+    // A point names the pixel it is the corner of; both end pixels belong to
+    // the line, so the line runs between their centres and half a pixel on.
+    QPointF a = linePoint(x1_, y1_, unit()) + QPointF(0.5, 0.5);
+    QPointF b = linePoint(x2_, y2_, unit()) + QPointF(0.5, 0.5);
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF along = len > 0 ? d / len : QPointF(1, 0);
+    QPointF across(-along.y(), along.x());
+    if (across.x() + across.y() < 0) across = -across;
+    // Even widths centre on a pixel edge: a straight line covers whole rows.
+    if (w % 2 == 0) {
+        a -= across * 0.5;
+        b -= across * 0.5;
+    }
+    // Straight lines end on pixel edges, thick ones w / 2 whole pixels past
+    // their end pixels; slanted thick ones end round, so that two strokes
+    // meeting at an apex join without a spike.
+    const bool straight = d.x() == 0 || d.y() == 0;
+    Qt::PenCapStyle cap = Qt::RoundCap;
+    if (w < 3 || straight) {
+        const double reach = 0.5 + (w >= 3 ? w / 2 : 0);
+        a -= along * reach;
+        b += along * reach;
+        cap = Qt::FlatCap;
+    }
+    const QColor colour = toQColor(colour_);
+    p.save();
+    if (straight) {
+        // A plain rectangle, the fastest fill there is; whole pixels need no smoothing.
+        const QRectF r = QRectF(a, b).normalized().adjusted(-across.x() * w / 2, -across.y() * w / 2,
+                                                           across.x() * w / 2, across.y() * w / 2);
+        const QRect whole = r.toRect();
+        const bool aligned = QRectF(whole) == r;
+        p.setRenderHint(QPainter::Antialiasing, !aligned);
+        if (aligned)
+            p.fillRect(whole, colour);
+        else
+            p.fillRect(r, colour);
+    } else if (cap == Qt::RoundCap) {
+        paintCached(p, QLineF(a, b), w, colour);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(colour, w, Qt::SolidLine, cap));
+        p.drawLine(QLineF(a, b));
+    }
+    p.restore();
+}
+
+void Line::paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const {
+    // Smoothing a thick round-ended stroke costs several times a copy of its
+    // pixels, and the rotor view repaints its end turns on every tick: the
+    // stroke is kept as an image at device resolution until it changes.
+    const QTransform t = p.deviceTransform();
+    const QPen pen(colour, w, Qt::SolidLine, Qt::RoundCap);
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(pen);
+        p.drawLine(l);
+        return;
+    }
+    const QRectF box = QRectF(l.p1(), l.p2()).normalized().adjusted(-w / 2.0 - 1, -w / 2.0 - 1, w / 2.0 + 1, w / 2.0 + 1);
+    const QRect device = t.mapRect(box).toAlignedRect();
+    const CacheKey key{l, w, colour.rgba(), t.m11(), t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
+    if (!(key == cacheKey_) || cache_.isNull()) {
+        cache_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter q(&cache_);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setTransform(t * QTransform::fromTranslate(-device.left(), -device.top()));
+        q.setPen(pen);
+        q.drawLine(l);
+        q.end();
+        cache_.setDevicePixelRatio(t.m11());
+        cacheKey_ = key;
+    }
+    p.drawImage(t.inverted().map(QPointF(device.topLeft())), cache_);
 }
 
 QRect Line::bounds() const {
-    const int u = unit();
-    const int ax = toPixel(x1_, u), ay = toPixel(y1_, u), bx = toPixel(x2_, u), by = toPixel(y2_, u);
-    const int m = std::max<int>(1, width_) / 2 + 2;
-    return QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)))
-        .adjusted(-m, -m, m, m);
+    const QPointF a = linePoint(x1_, y1_, unit()), b = linePoint(x2_, y2_, unit());
+    // Generous: caps, half-pixel ends and the antialiased fringe.
+    const int m = std::max<int>(1, width_) + 2;
+    const QRect r(QPoint(int(std::floor(std::min(a.x(), b.x()))), int(std::floor(std::min(a.y(), b.y())))),
+                  QPoint(int(std::ceil(std::max(a.x(), b.x()))), int(std::ceil(std::max(a.y(), b.y())))));
+    return r.adjusted(-m, -m, m, m);
 }
 
 // ---- BoxGraphic ------------------------------------------------------------
@@ -386,7 +485,16 @@ void ToggleButton::paintEvent(QPaintEvent*) {
         opt.palette = pressed_;
     }
     if (isDown()) opt.state |= QStyle::State_Sunken;
+    opt.state &= ~QStyle::State_HasFocus;  // our own ring instead of the style's faint one
     p.drawControl(QStyle::CE_PushButton, opt);
+    if (hasFocus()) paintFocusRing(p, rect());
+}
+
+void ToggleButton::focusInEvent(QFocusEvent* e) {
+    // Neighbours in the layout overlap by a pixel: the focused one comes to
+    // the top, so that its whole ring shows.
+    raise();
+    QPushButton::focusInEvent(e);
 }
 
 CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)
@@ -403,6 +511,20 @@ CommandButton::CommandButton(ClientArea* container, ElementBox box, const QStrin
     placeWidget(this, container, box);
 }
 
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(QStyle::CE_PushButton, opt);
+    if (hasFocus()) paintFocusRing(p, rect());
+}
+
+void CommandButton::focusInEvent(QFocusEvent* e) {
+    raise();  // as the toggle buttons
+    QPushButton::focusInEvent(e);
+}
+
 TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font) : QPlainTextEdit(container) {
     setFont(font);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -415,11 +537,53 @@ TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFo
     setText(text);
 }
 
+QString TextBox::text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+QRect TextBox::shownRect() const {
+    // The layout makes the box larger than its panel's inside: only this part shows.
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & QRect(-pos(), parent->size()) : rect();
+}
+
+bool TextBox::event(QEvent* e) {
+    const bool handled = QPlainTextEdit::event(e);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize: {
+        // Room for the focus frame inside the shown part, so the text never moves.
+        const QRect shown = shownRect();
+        setViewportMargins(shown.left() + 2, shown.top() + 2, width() - 1 - shown.right() + 2,
+                           height() - 1 - shown.bottom() + 2);
+        break;
+    }
+    case QEvent::Paint: {
+        QPainter p(this);
+        const QRect shown = shownRect();
+        if (hasFocus())
+            fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
+        else
+            fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
+        break;
+    }
+    default:
+        break;
+    }
+    return handled;
+}
+
 void TextBox::setText(const QString& t) {
-    if (t == text_) return;
-    text_ = t;
+    // Compared with what the box shows: whatever the user typed is replaced.
     QString shown = t;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown == toPlainText()) return;
     setPlainText(shown);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,11 @@ int toPixel(double value, int unit);
 
 // Font by point size, set in pixels so the layout does not follow the dpi.
 QFont elementFont(const char* family, double points);
+
+// The keyboard focus, seen from the back of a classroom: a strong blue ring
+// 2 px wide inside r with a white line within, clear on a raised or pressed face.
+inline constexpr QRgb kFocusRing = 0x0040D0;
+void paintFocusRing(QPainter& p, const QRect& r);
 
 enum class Border { None, Thin };
 
@@ -82,9 +88,20 @@ public:
 
 private:
     void set(float& field, float v);
+    void paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const;
     float x1_, y1_, x2_, y2_;
     int16_t width_;
     Colour colour_;
+    // The last smoothed stroke of a slanted thick line, and what it was made for.
+    struct CacheKey {
+        QLineF line;
+        int width = 0;
+        QRgb colour = 0;
+        qreal scale = 0, dx = 0, dy = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    mutable CacheKey cacheKey_;
+    mutable QImage cache_;
 };
 
 struct LabelStyle {
@@ -242,6 +259,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     QPalette pressed_;
@@ -269,17 +287,26 @@ public:
 class CommandButton final : public QPushButton {
 public:
     CommandButton(ClientArea* container, ElementBox box, const QString& caption, QFont font);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
 class TextBox final : public QPlainTextEdit {
 public:
     TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font);
-    QString text() const { return text_; }
+    // What the box shows, typing included, with CR LF line breaks.
+    QString text() const;
     void setText(const QString& t);
 
+protected:
+    // Paints the focus frame over the box's own frame.
+    bool event(QEvent* e) override;
+
 private:
-    QString text_;
+    QRect shownRect() const;
 };
 
 // Periodic timer on Qt's precise timer type.

@@ -57,6 +57,8 @@ public:
     void SignalStep();
     void MoveNeedle(double value);
     void ShowPitch();
+    // Tooltips of the controls; those of "+", "-" and the pitch buttons follow the state.
+    void ShowTips();
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 

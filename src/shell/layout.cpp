@@ -45,7 +45,9 @@ void Form1::buildLayout() {
     Label4 = client->add<Label>(8, 40, 337, 25, QStringLiteral("Generatori a magneti permanenti"), labelStyle(9.75));
     LabelStyle title = labelStyle(18);
     title.align = Qt::AlignHCenter;
-    Lab6 = client->add<Label>(360, 40, 209, 33, QStringLiteral("Lab6"), title);
+    // 5 px above the classic place: at this size the face's descenders (the
+    // "p" of "Spira") would otherwise fall under the rotor view.
+    Lab6 = client->add<Label>(360, 35, 209, 33, QStringLiteral("Lab6"), title);
     Img1 = client->add<Image>(776, 472, 201, 153, machinePicture());
 
     // Rotor view.

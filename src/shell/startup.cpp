@@ -69,6 +69,7 @@ void Form1::Form_Load() {
     ResetWinding();
     Opt0_Click();
     TimerScroll->setEnabled(true);
+    ShowTips();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {
