@@ -245,11 +245,15 @@ bool copyToBackingImage(QPainter& p, const QImage& canvas, const QRegion& region
     if (!systemClip.isEmpty()) allowed &= systemClip;
     allowed &= target->rect();
     allowed &= canvas.rect().translated(offset);
+    // Row addresses by hand: scanLine() checks for a shared copy on every row.
+    uchar* const to = target->bits();
+    const uchar* const from = canvas.constBits();
+    const qsizetype toStride = target->bytesPerLine(), fromStride = canvas.bytesPerLine();
     for (const QRect& r : allowed) {
         const size_t bytes = size_t(r.width()) * 4;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(target->scanLine(y) + size_t(r.left()) * 4,
-                        canvas.constScanLine(y - offset.y()) + size_t(r.left() - offset.x()) * 4, bytes);
+            std::memcpy(to + y * toStride + r.left() * 4,
+                        from + (y - offset.y()) * fromStride + (r.left() - offset.x()) * 4, bytes);
     }
     return true;
 }
@@ -325,18 +329,32 @@ void Panel::setHeight(float v) {
 }
 
 void Panel::Refresh() {
+    // The strips and bars standing on the view hide their part of it; leaving
+    // that part out spares repainting each of them on every rotor tick.
+    QRegion shown(client_->rect());
+    for (QObject* child : client_->children()) {
+        const auto* panel = dynamic_cast<const Panel*>(child);
+        if (panel && !panel->isHidden()) shown -= panel->geometry();
+    }
+    client_->update(shown);
     // Paints everything pending now, as QWidget::repaint() would, but past
     // the window's frame pacing.
-    client_->update();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(client_, &request);
 }
 
 void Panel::paintEvent(QPaintEvent*) {
     if (border_ != Border::Thin) return;
+    // Four filled edges: a stroked rectangle goes through the path clipper
+    // whenever the paint region is not one rectangle, as it is for every
+    // strip over the rotor view on every rotor tick.
     QPainter p(this);
-    p.setPen(toQColor(kWindowText));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor c = toQColor(kWindowText);
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 1, c);
+    p.fillRect(0, h - 1, w, 1, c);
+    p.fillRect(0, 1, 1, h - 2, c);
+    p.fillRect(w - 1, 1, 1, h - 2, c);
 }
 
 // ---- plain windowed elements ----------------------------------------------
