@@ -329,32 +329,21 @@ void Panel::setHeight(float v) {
 }
 
 void Panel::Refresh() {
-    // The strips and bars standing on the view hide their part of it; leaving
-    // that part out spares repainting each of them on every rotor tick.
-    QRegion shown(client_->rect());
-    for (QObject* child : client_->children()) {
-        const auto* panel = dynamic_cast<const Panel*>(child);
-        if (panel && !panel->isHidden()) shown -= panel->geometry();
-    }
-    client_->update(shown);
     // Paints everything pending now, as QWidget::repaint() would, but past
     // the window's frame pacing.
+    client_->update();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(client_, &request);
 }
 
 void Panel::paintEvent(QPaintEvent*) {
     if (border_ != Border::Thin) return;
-    // Four filled edges: a stroked rectangle goes through the path clipper
-    // whenever the paint region is not one rectangle, as it is for every
-    // strip over the rotor view on every rotor tick.
+    // One fill, of which the client area leaves the border showing: cheaper
+    // than a stroked rectangle, which goes through the path clipper whenever
+    // the paint region is not a plain rectangle, as it is for the strips on
+    // the rotor view at every rotor tick.
     QPainter p(this);
-    const QColor c = toQColor(kWindowText);
-    const int w = width(), h = height();
-    p.fillRect(0, 0, w, 1, c);
-    p.fillRect(0, h - 1, w, 1, c);
-    p.fillRect(0, 1, 1, h - 2, c);
-    p.fillRect(w - 1, 1, 1, h - 2, c);
+    p.fillRect(rect(), toQColor(kWindowText));
 }
 
 // ---- plain windowed elements ----------------------------------------------
