@@ -178,4 +178,25 @@ TEST_F(RotorCatchUp, AtSpeedZeroTheFirstReplayedTickStopsTheTimer) {
     EXPECT_EQ(rgb(grabClient(form()->Pc0), 0, 100), columnColour(990 % 987));
 }
 
+TEST_F(RotorCatchUp, HoldClickedDuringAStallStopsBothTimersWithNothingOwed) {
+    form()->Tim->setClock([this] { return now; });
+    form()->Tim->setEnabled(true);
+    form()->state.Speed = 10;
+    form()->TimerScroll->setEnabled(true);
+    const double scrollPos = form()->state.ScrollPos;
+    const int16_t scopeX = form()->state.ScopeX;
+    now += 30 * 20 * kMs;  // the loop was held up; the Hold click is handled first
+    form()->ChH->click();
+    form()->TimerScroll->wake();
+    form()->Tim->wake();
+    EXPECT_EQ(form()->state.ScrollPos, scrollPos);
+    EXPECT_EQ(form()->state.ScopeX, scopeX);
+    form()->ChH->click();  // released: one interval later each timer ticks once
+    now += 20 * kMs;
+    form()->TimerScroll->wake();
+    form()->Tim->wake();
+    EXPECT_EQ(form()->state.ScrollPos, scrollPos + 10);
+    EXPECT_EQ(form()->state.ScopeX, scopeX + 5) << "the 4 ms timer owes five ticks after 20 ms";
+}
+
 }  // namespace
