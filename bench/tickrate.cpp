@@ -1,6 +1,13 @@
-// Runs the real window for a while at full speed in the three-phase mode and
-// reports how many rotor and oscilloscope ticks arrived, against 50/s and
-// 250/s, and the processor time the program used.
+// Runs the real window for a while at full speed and reports how many rotor
+// and oscilloscope ticks arrived, against 50/s and 250/s, and the processor
+// time the program used.
+//
+//   tickrate [seconds] [--mode N] [--capture] [--busy]
+//
+// --capture grabs the whole screen 8 times a second from a second display
+// connection, as screen sharing or a recording does; --busy runs two
+// processes that keep both cores busy. Both run in child processes, so their
+// processor time is not counted as the program's.
 #include "shell/app.h"
 #include "shell/form1.h"
 
@@ -8,8 +15,18 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,16 +36,68 @@ double cpuSeconds() {
     return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
+// Runs f in a child process that ends with this one.
+pid_t spawn(void (*f)()) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        f();
+        _exit(0);
+    }
+    return pid;
+}
+
+[[noreturn]] void captureScreen() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "capture: no display\n");
+        _exit(1);
+    }
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, root, &a);
+    for (;;) {
+        if (XImage* img = XGetImage(d, root, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap))
+            XDestroyImage(img);
+        usleep(125000);
+    }
+}
+
+[[noreturn]] void spin() {
+    volatile unsigned long n = 0;
+    for (;;) n = n + 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    int seconds = 10, mode = 4;
+    bool capture = false, busy = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--capture"))
+            capture = true;
+        else if (!std::strcmp(argv[i], "--busy"))
+            busy = true;
+        else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc)
+            mode = std::clamp(atoi(argv[++i]), 0, 7);
+        else if (argv[i][0] != '-')
+            seconds = std::max(1, atoi(argv[i]));
+    }
+    // Before Qt starts any thread or display connection of its own.
+    std::vector<pid_t> load;
+    if (capture) load.push_back(spawn(captureScreen));
+    if (busy) {
+        load.push_back(spawn(spin));
+        load.push_back(spawn(spin));
+    }
+
     QApplication app(argc, argv);
     configureApplication(app);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     Form1 w;
     w.Form_Load();
     w.showCentred();
-    w.Opt4->click();
+    OptionButton* const modes[] = {w.Opt0, w.Opt1, w.Opt2, w.Opt3, w.Opt4, w.Opt5, w.Opt6, w.Opt7};
+    modes[mode]->click();
     for (int i = 0; i < 10; ++i) w.BtPlus_Click();
 
     // Measure after a second of settling in.
@@ -45,12 +114,18 @@ int main(int argc, char** argv) {
             const double rotor = (w.TimerScroll->ticks() - rotor0) / t;
             const double scope = (w.Tim->ticks() - scope0) / t;
             const double cpu = cpuSeconds() - cpu0;
-            std::printf("measured over %.2f s at speed %.0f in mode %d\n", t, w.state.Speed, w.state.WindingMode);
+            std::printf("measured over %.2f s at speed %.0f in mode %d%s%s\n", t, w.state.Speed, w.state.WindingMode,
+                        capture ? ", screen captured 8/s" : "", busy ? ", two busy processes" : "");
             std::printf("rotor tick:        %7.2f /s  (%5.1f %% of 50/s)\n", rotor, rotor / 50 * 100);
             std::printf("oscilloscope tick: %7.2f /s  (%5.1f %% of 250/s)\n", scope, scope / 250 * 100);
             std::printf("processor time:    %7.3f s   (%5.2f %% of one core)\n", cpu, cpu / t * 100);
             w.close();
         });
     });
-    return app.exec();
+    const int rc = app.exec();
+    for (pid_t pid : load) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return rc;
 }

@@ -11,7 +11,11 @@ void Form1::TimerScroll_Timer() {
         const ScrollCopy& c = copies.copy[i];
         BitBlt(Pc0->hDC(), c.dstX, 0, c.width, kFieldRows, field, c.srcX, 0);
     }
-    Pc0->Refresh();
+    // A replayed tick that another follows leaves the painting to the last.
+    if (TimerScroll->catchingUp())
+        Pc0->client()->update();
+    else
+        Pc0->Refresh();
     state.ScrollPos = advanceScroll(state.ScrollPos, state.Speed);
     state.RotorAngle = rotorAngle(state.ScrollPos, state.PoleCount);
     SignalStep();

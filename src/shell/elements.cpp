@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -343,11 +344,15 @@ bool copyToBackingImage(QPainter& p, const QImage& canvas, const QRegion& region
     if (!systemClip.isEmpty()) allowed &= systemClip;
     allowed &= target->rect();
     allowed &= canvas.rect().translated(offset);
+    // Row addresses by hand: scanLine() checks for a shared copy on every row.
+    uchar* const to = target->bits();
+    const uchar* const from = canvas.constBits();
+    const qsizetype toStride = target->bytesPerLine(), fromStride = canvas.bytesPerLine();
     for (const QRect& r : allowed) {
         const size_t bytes = size_t(r.width()) * 4;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(target->scanLine(y) + size_t(r.left()) * 4,
-                        canvas.constScanLine(y - offset.y()) + size_t(r.left() - offset.x()) * 4, bytes);
+            std::memcpy(to + y * toStride + r.left() * 4,
+                        from + (y - offset.y()) * fromStride + (r.left() - offset.x()) * 4, bytes);
     }
     return true;
 }
@@ -432,9 +437,12 @@ void Panel::Refresh() {
 
 void Panel::paintEvent(QPaintEvent*) {
     if (border_ != Border::Thin) return;
+    // One fill, of which the client area leaves the border showing: cheaper
+    // than a stroked rectangle, which goes through the path clipper whenever
+    // the paint region is not a plain rectangle, as it is for the strips on
+    // the rotor view at every rotor tick.
     QPainter p(this);
-    p.setPen(toQColor(kWindowText));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.fillRect(rect(), toQColor(kWindowText));
 }
 
 // ---- plain windowed elements ----------------------------------------------
@@ -589,20 +597,66 @@ void TextBox::setText(const QString& t) {
 
 // ---- Timer -----------------------------------------------------------------
 
-Timer::Timer(QObject* parent, int intervalMs, bool enabled, std::function<void()> onTimer) : QObject(parent) {
+namespace {
+
+int64_t monotonicNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Catch up at most 100 ms of ticks, and never fewer than a few.
+int maxBurst(int intervalMs) {
+    return std::max(5, 100 / std::max(1, intervalMs));
+}
+
+}  // namespace
+
+Timer::Timer(QObject* parent, int intervalMs, bool enabled, std::function<void()> onTimer, Clock clock)
+    : QObject(parent), interval_(intervalMs), onTimer_(std::move(onTimer)),
+      clock_(clock ? std::move(clock) : Clock(monotonicNanos)),
+      schedule_(int64_t(std::max(1, intervalMs)) * 1000000, maxBurst(intervalMs)) {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(intervalMs);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this, f = std::move(onTimer)] {
-        ++ticks_;
-        f();
-    });
-    if (enabled) timer_.start();
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, this, &Timer::wake);
+    if (enabled) setEnabled(true);
 }
 
 void Timer::setEnabled(bool e) {
-    if (e == timer_.isActive()) return;
-    if (e)
-        timer_.start();
-    else
+    if (e == schedule_.running()) return;
+    if (e) {
+        ++starts_;
+        schedule_.start(clock_());
+        arm();
+    } else {
+        schedule_.stop();
         timer_.stop();
+    }
+}
+
+void Timer::setClock(Clock clock) {
+    clock_ = std::move(clock);
+    if (!schedule_.running()) return;
+    ++starts_;
+    schedule_.start(clock_());
+    arm();
+}
+
+void Timer::wake() {
+    const int owed = schedule_.take(clock_());
+    const uint64_t run = starts_;
+    // A handler that disables (or restarts) its own timer ends the replay.
+    for (int i = 0; i < owed && schedule_.running() && starts_ == run; ++i) {
+        catchingUp_ = i + 1 < owed;
+        ++ticks_;
+        onTimer_();
+    }
+    catchingUp_ = false;
+    if (starts_ == run) arm();
+}
+
+void Timer::arm() {
+    if (!schedule_.running()) return;
+    // Whole milliseconds, rounded up: an early wake-up would only re-arm.
+    const int64_t left = std::max<int64_t>(0, schedule_.due() - clock_());
+    timer_.start(int((left + 999999) / 1000000));
 }

@@ -35,12 +35,12 @@ void BitBlt(Surface dst, int x, int y, int w, int h, const QImage* src, int sx, 
     if (right <= left || bottom <= top) return;
 
     if (dpr == 1.0 && src->format() == out.format() && out.depth() == 32) {
+        // Row addresses by hand: scanLine() checks for a shared copy on every row.
         const size_t bytes = size_t(right - left) * 4;
-        for (int r = top; r < bottom; ++r) {
-            const uchar* from = src->constScanLine(sy + r) + size_t(sx + left) * 4;
-            uchar* to = out.scanLine(y + r) + size_t(x + left) * 4;
-            std::memcpy(to, from, bytes);
-        }
+        const qsizetype fromStride = src->bytesPerLine(), toStride = out.bytesPerLine();
+        const uchar* from = src->constBits() + (sy + top) * fromStride + size_t(sx + left) * 4;
+        uchar* to = out.bits() + (y + top) * toStride + size_t(x + left) * 4;
+        for (int r = top; r < bottom; ++r, from += fromStride, to += toStride) std::memcpy(to, from, bytes);
         return;
     }
     QPainter p(&out);
