@@ -104,6 +104,7 @@ protected:
 private:
     void buildLayout();
     void addScaleKeys();
+    void fitScene();
     QSize sceneSize(double scale) const;
     double fittingScale(QSize area) const;
     double displayScale_ = 1.0;

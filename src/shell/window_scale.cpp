@@ -58,9 +58,12 @@ void Form1::setZoom(int percent) {
     }
     if (isFullScreen()) return;
     const QSize size = sceneSize(displayScale_ * zoom_ / 100.0);
-    if (size == this->size()) return;
-    resize(size);
-    if (isVisible()) showCentred();
+    if (size != this->size()) {
+        resize(size);
+        if (isVisible()) showCentred();
+    }
+    // A hidden window gets its resize event only when shown.
+    fitScene();
 }
 
 void Form1::stepZoom(int direction) {
@@ -86,10 +89,15 @@ void Form1::setFullScreen(bool on) {
         resize(sceneSize(displayScale_ * zoom_ / 100.0));
         showCentred();
     }
+    fitScene();
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    fitScene();
+}
+
+void Form1::fitScene() {
     // The zoom's own size gives its exact factor; any other size the largest that fits.
     const double wanted = displayScale_ * zoom_ / 100.0;
     const double s = size() == sceneSize(wanted) ? wanted : fittingScale(size());
