@@ -233,23 +233,20 @@ TEST(ScaleSmoothing, FieldPictureIsSmoothedNotPixelDoubled) {
     EXPECT_GT(between, 50);
 }
 
-TEST(Zoom, KeysStepThroughTheZoomsAndLeaveHandlersInLayoutUnits) {
+TEST(Zoom, KeysStepThroughTheZoomsTheScreenHoldsAndHandlersStayInLayoutUnits) {
     Window w(buildDir());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
-    // The offscreen screen is 800 x 800: nothing above 100 % fits.
-    w->stepZoom(+1);
-    EXPECT_EQ(w->zoom(), 100);
-    // A small display scale leaves room up to 200 % (781 x 521).
-    w->setDisplayScale(0.39);
-    for (int z : {125, 150, 175, 200, 200}) {
+    ASSERT_EQ(w->screen()->availableGeometry().size(), QSize(3840, 2160)) << "run with offscreen_large.json";
+    for (int z : {125, 150, 175, 200, 250, 300, 300}) {
         QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
         EXPECT_EQ(w->zoom(), z);
     }
-    EXPECT_EQ(w->size(), QSize(dev(1001, 0.78), dev(668, 0.78)));
+    EXPECT_EQ(w->size(), QSize(3003, 2004));
     QTest::keyClick(w.form.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(w->zoom(), 175);
-    EXPECT_EQ(w->size(), QSize(dev(1001, 0.39 * 1.75), dev(668, 0.39 * 1.75)));
+    EXPECT_EQ(w->zoom(), 250);
+    EXPECT_EQ(w->size(), QSize(2503, 1670));
+    EXPECT_EQ(w->client->geometry(), QRect(0, 0, 2503, 1670));
 
     // Clicks, Tab and Space reach the same handlers at the scaled places.
     QTest::mouseClick(w->Opt4, Qt::LeftButton, {}, w->Opt4->rect().center());
@@ -262,19 +259,38 @@ TEST(Zoom, KeysStepThroughTheZoomsAndLeaveHandlersInLayoutUnits) {
 
     QTest::keyClick(w.form.get(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(w->zoom(), 100);
-    EXPECT_EQ(w->size(), QSize(dev(1001, 0.39), dev(668, 0.39)));
+    EXPECT_EQ(w->size(), QSize(1001, 668));
 
+    // At a display scale of 2 the screen holds no more than 150 %.
+    w->setDisplayScale(2);
+    for (int z : {125, 150, 150}) {
+        QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(w->zoom(), z);
+    }
+    // At 4 not even 100 %: the window takes the screen's room and the scene fits it.
+    w->setDisplayScale(4);
+    EXPECT_EQ(w->zoom(), 100);
+    EXPECT_LE(w->height(), 2160);
+    EXPECT_EQ(w->client->height(), w->height());
+    w->setDisplayScale(1);
+
+    const double fit = 2160.0 / 668;
+    const QSize scene(dev(1001, fit), 2160);
     w->setFullScreen(true);
     settle();
     EXPECT_TRUE(w->isFullScreen());
-    EXPECT_EQ(w->geometry(), w->screen()->geometry());
-    const double fit = 800.0 / 1001;
-    EXPECT_EQ(w->client->size(), QSize(800, dev(668, fit)));
-    EXPECT_EQ(w->client->y(), (800 - dev(668, fit)) / 2) << "centred";
+    EXPECT_EQ(w->geometry(), QRect(0, 0, 3840, 2160));
+    EXPECT_EQ(w->client->geometry(), QRect((3840 - scene.width()) / 2, 0, scene.width(), scene.height())) << "centred";
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(w->isFullScreen());
-    EXPECT_EQ(w->size(), QSize(dev(1001, 0.39), dev(668, 0.39)));
+    EXPECT_EQ(w->size(), QSize(1001, 668));
+    QTest::keyClick(w.form.get(), Qt::Key_F11);
+    settle();
+    EXPECT_TRUE(w->isFullScreen());
+    QTest::keyClick(w.form.get(), Qt::Key_F11);
+    settle();
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 }  // namespace

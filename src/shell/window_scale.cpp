@@ -38,26 +38,32 @@ double Form1::fittingScale(QSize area) const {
     return std::min(double(area.width()) / kSceneWidth, double(area.height()) / kSceneHeight);
 }
 
+// Room for the client area on the screen, the window manager's frame taken off.
+static QSize roomOn(const QWidget& w) {
+    const QScreen* sc = w.screen();
+    if (!sc) return QSize(1 << 20, 1 << 20);
+    return sc->availableGeometry().size() - (w.frameGeometry().size() - w.geometry().size());
+}
+
 void Form1::setDisplayScale(double s) {
     if (!(s > 0)) return;
     displayScale_ = s;
-    setMinimumSize(sceneSize(s));
+    // A screen too small for the scene at 100 % still gets all of it.
+    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this)))));
     setZoom(zoom_);
 }
 
 void Form1::setZoom(int percent) {
     zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    if (const QScreen* sc = screen()) {
-        // The frame of a window manager takes its share of the screen too.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        const QSize room = sc->availableGeometry().size() - frame;
-        while (zoom_ > kZoomSteps[0] &&
-               (sceneSize(displayScale_ * zoom_ / 100.0).width() > room.width() ||
-                sceneSize(displayScale_ * zoom_ / 100.0).height() > room.height()))
-            zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
-    }
+    const QSize room = roomOn(*this);
+    auto fits = [&](int z) {
+        const QSize size = sceneSize(displayScale_ * z / 100.0);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    while (zoom_ > kZoomSteps[0] && !fits(zoom_))
+        zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
     if (isFullScreen()) return;
-    const QSize size = sceneSize(displayScale_ * zoom_ / 100.0);
+    const QSize size = fits(zoom_) ? sceneSize(displayScale_ * zoom_ / 100.0) : sceneSize(fittingScale(room));
     if (size != this->size()) {
         resize(size);
         if (isVisible()) showCentred();
