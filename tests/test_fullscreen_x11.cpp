@@ -1,6 +1,6 @@
 // The real program started full screen on a 1920 x 1080 display without a
 // window manager: the scene fills the screen's height and answers clicks at
-// its scaled places.
+// its scaled places and keys.
 #include "xsession.h"
 
 #include <QCoreApplication>
@@ -73,6 +73,17 @@ TEST(FullScreen, SceneFillsTheScreensHeightAndTrifaseShowsTheThreePhaseCoils) {
     EXPECT_GT(p.red, 0);
     EXPECT_GT(p.green, 0);
     EXPECT_GT(p.blue, 0);
+
+    // Escape leaves full screen, F11 goes back; the pointer over the window gives it the keys.
+    const auto waitFor = [&](const QSize& size) {
+        const QDeadlineTimer until(5000);
+        while (app.geometry().size() != size && !until.hasExpired()) QThread::msleep(50);
+        return app.geometry().size();
+    };
+    app.key(QStringLiteral("Escape"));
+    EXPECT_EQ(waitFor(QSize(1001, 668)), QSize(1001, 668));
+    app.key(QStringLiteral("F11"));
+    EXPECT_EQ(waitFor(QSize(kWidth, kHeight)), QSize(kWidth, kHeight));
     EXPECT_EQ(app.close(), 0);
 }
 

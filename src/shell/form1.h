@@ -33,6 +33,7 @@ public:
     int zoom() const { return zoom_; }
     void stepZoom(int direction);  // +1 / -1 through the zoom steps
     void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
     static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
     // ---- handlers -----------------------------------------------------------
@@ -109,6 +110,7 @@ private:
     double fittingScale(QSize area) const;
     double displayScale_ = 1.0;
     int zoom_ = 100;
+    bool fullScreen_ = false;
     void connectEvents();
     void setTurnGeometry();
 

@@ -62,7 +62,7 @@ void Form1::setZoom(int percent) {
     };
     while (zoom_ > kZoomSteps[0] && !fits(zoom_))
         zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
-    if (isFullScreen()) return;
+    if (fullScreen_) return;
     const QSize size = fits(zoom_) ? sceneSize(displayScale_ * zoom_ / 100.0) : sceneSize(fittingScale(room));
     if (size != this->size()) {
         resize(size);
@@ -85,7 +85,9 @@ void Form1::stepZoom(int direction) {
 }
 
 void Form1::setFullScreen(bool on) {
-    if (on == isFullScreen()) return;
+    // Our own record: without a window manager Qt soon reports the window as normal again.
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
     if (on) {
         showFullScreen();
         // Without a window manager nobody acts on the full-screen request.
@@ -132,6 +134,6 @@ void Form1::addScaleKeys() {
          [this] { stepZoom(+1); });
     bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { stepZoom(-1); });
     bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(100); });
-    bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!isFullScreen()); });
+    bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
     bind({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
 }
