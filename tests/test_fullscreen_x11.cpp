@@ -82,8 +82,13 @@ TEST(FullScreen, SceneFillsTheScreensHeightAndTrifaseShowsTheThreePhaseCoils) {
     };
     app.key(QStringLiteral("Escape"));
     EXPECT_EQ(waitFor(QSize(1001, 668)), QSize(1001, 668));
-    app.key(QStringLiteral("F11"));
-    EXPECT_EQ(waitFor(QSize(kWidth, kHeight)), QSize(kWidth, kHeight));
+    for (int round = 0; round < 2; ++round) {
+        app.key(QStringLiteral("F11"));
+        EXPECT_EQ(waitFor(QSize(kWidth, kHeight)), QSize(kWidth, kHeight));
+        QThread::msleep(300);
+        app.key(QStringLiteral("Escape"));
+        EXPECT_EQ(waitFor(QSize(1001, 668)), QSize(1001, 668));
+    }
     EXPECT_EQ(app.close(), 0);
 }
 
