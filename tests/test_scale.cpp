@@ -233,6 +233,19 @@ TEST(ScaleSmoothing, FieldPictureIsSmoothedNotPixelDoubled) {
     EXPECT_GT(between, 50);
 }
 
+TEST(ScaleChange, RotorViewAtRestIsDrawnAgainFromTheFieldPicture) {
+    Window resting(buildDir());
+    resting->state.ScrollPos = 300;
+    resting->TimerScroll_Timer();
+    resting->setDisplayScale(1.5);
+    Window fresh(buildDir());
+    fresh->setDisplayScale(1.5);
+    fresh->state.ScrollPos = 300;
+    fresh->TimerScroll_Timer();
+    EXPECT_EQ(resting->Pc0->client()->canvas(), fresh->Pc0->client()->canvas())
+        << "as sharp as a tick at the new scale, not the old picture stretched";
+}
+
 TEST(Zoom, KeysStepThroughTheZoomsTheScreenHoldsAndHandlersStayInLayoutUnits) {
     Window w(buildDir());
     w->show();

@@ -1,4 +1,5 @@
 #include "shell/elements.h"
+#include "shell/surfaces.h"
 
 #include <QApplication>
 #include <QPaintEngine>
@@ -206,8 +207,8 @@ void ClientArea::resizeCanvas() {
     if (canvas_.size() == s && canvas_.devicePixelRatio() == dpr) return;
     QImage fresh(s, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(dpr);
-    if (canvas_.width() > 1) {
-        // The picture survives a change of scale until it is next drawn.
+    if (canvas_.width() > 1 && copies_.empty()) {
+        // Drawn lines survive a change of scale, smoothed, until they are next drawn.
         QPainter p(&fresh);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(s) / dpr), canvas_);
@@ -215,6 +216,18 @@ void ClientArea::resizeCanvas() {
         fresh.fill(toQColor(back_));
     }
     canvas_ = std::move(fresh);
+    const std::vector<BlockCopy> copies = std::move(copies_);
+    copies_.clear();
+    for (const BlockCopy& c : copies)
+        BitBlt(Surface{&canvas_, this}, c.x, c.y, c.w, c.h, &c.source, c.sx, c.sy);
+}
+
+void ClientArea::noteCopy(BlockCopy c) {
+    // A rotor tick makes at most two copies across the whole width: the last
+    // two ticks' copies make the picture.
+    constexpr size_t kKept = 4;
+    if (copies_.size() == kKept) copies_.erase(copies_.begin());
+    copies_.push_back(std::move(c));
 }
 
 // ---- mapping -------------------------------------------------------------
@@ -312,6 +325,7 @@ const QImage& ClientArea::scaledPicture(const QImage& picture) {
 
 void ClientArea::clearCanvas() {
     if (canvas_.isNull()) return;
+    copies_.clear();
     canvas_.fill(toQColor(back_));
     update();
 }

@@ -211,6 +211,14 @@ public:
     // A picture scaled to the canvas's device pixels, made once per picture
     // and scale; its left and right edges wrap (field pictures are one turn).
     const QImage& scaledPicture(const QImage& picture);
+    // Block copies are remembered (the last few cover the picture) and made
+    // again from their source when the scale changes, so that a canvas at
+    // rest is as sharp as a moving one.
+    struct BlockCopy {
+        QImage source;  // shares the pixels, copies nothing
+        int x, y, w, h, sx, sy;
+    };
+    void noteCopy(BlockCopy c);
 
     // Places the windowed children, panels and canvas by the current mapping.
     void relayout();
@@ -227,6 +235,7 @@ private:
     QPoint deviceOrigin_;
     QImage canvas_;
     QImage scaled_;
+    std::vector<BlockCopy> copies_;
     qint64 scaledKey_ = 0;
     double scaledFactor_ = 0;
     std::vector<std::unique_ptr<Graphic>> graphics_;

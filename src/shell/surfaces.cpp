@@ -61,6 +61,7 @@ void scaledBitBlt(Surface dst, int x, int y, int w, int h, const QImage& src, in
 
 void BitBlt(Surface dst, int x, int y, int w, int h, const QImage* src, int sx, int sy) {
     if (!dst || !src || src->isNull() || w <= 0 || h <= 0) return;
+    if (dst.canvas) dst.canvas->noteCopy({*src, x, y, w, h, sx, sy});
     QImage& out = *dst.image;
     const qreal dpr = out.devicePixelRatio();
     if (dst.canvas && (dst.canvas->scale() != 1.0 || dpr != 1.0)) {
