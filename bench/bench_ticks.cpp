@@ -73,9 +73,37 @@ void BM_ScopeTick(benchmark::State& state) {
     }
 }
 
+// At a display scale of 2 and 3 (the argument) the same tick copies and shows
+// scale^2 times the pixels: its goal is the same ratio to a copy of as many.
+int devicePixels(int layout, int scale) {
+    return layout * scale;
+}
+
+void BM_CopyOfOneFieldImageAtScale(benchmark::State& state) {
+    const int s = int(state.range(0));
+    const size_t bytes = size_t(devicePixels(987, s)) * devicePixels(353, s) * 4;
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_RotorTickAtScale(benchmark::State& state) {
+    Running r(&Form1::Opt0_Click);
+    r.w.setDisplayScale(double(state.range(0)));
+    QCoreApplication::processEvents();
+    r.w.TimerScroll_Timer();  // the field picture is scaled once, here
+    flush(r.w);
+    for (auto _ : state) r.w.TimerScroll_Timer();
+}
+
 }  // namespace
 
 BENCHMARK(BM_CopyOfOneFieldImage);
+BENCHMARK(BM_CopyOfOneFieldImageAtScale)->Arg(2)->Arg(3);
+BENCHMARK(BM_RotorTickAtScale)->Arg(2)->Arg(3);
 BENCHMARK(BM_RotorTick);
 BENCHMARK(BM_RotorTickWithMarkers);
 BENCHMARK(BM_ScopeTick);

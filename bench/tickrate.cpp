@@ -2,13 +2,14 @@
 // and oscilloscope ticks arrived, against 50/s and 250/s, and the processor
 // time the program used.
 //
-//   tickrate [seconds] [--mode N] [--capture] [--busy]
+//   tickrate [seconds] [--mode N] [--capture] [--busy] [--fullscreen] [--zoom=PERCENT]
 //
 // --capture grabs the whole screen 8 times a second from a second display
 // connection, as screen sharing or a recording does; --busy runs two
 // processes that keep both cores busy. Both run in child processes, so their
 // processor time is not counted as the program's.
 #include "shell/app.h"
+#include "shell/display_scale.h"
 #include "shell/form1.h"
 
 #include <QApplication>
@@ -71,8 +72,8 @@ pid_t spawn(void (*f)()) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 10, mode = 4;
-    bool capture = false, busy = false;
+    int seconds = 10, mode = 4, zoom = 100;
+    bool capture = false, busy = false, fullScreen = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--capture"))
             capture = true;
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
             busy = true;
         else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc)
             mode = std::clamp(atoi(argv[++i]), 0, 7);
+        else if (!std::strcmp(argv[i], "--fullscreen"))
+            fullScreen = true;
+        else if (!std::strncmp(argv[i], "--zoom=", 7))
+            zoom = atoi(argv[i] + 7);
         else if (argv[i][0] != '-')
             seconds = std::max(1, atoi(argv[i]));
     }
@@ -90,12 +95,17 @@ int main(int argc, char** argv) {
         load.push_back(spawn(spin));
         load.push_back(spawn(spin));
     }
-
+    const double scaleFactor = takeScaleFactor();
     QApplication app(argc, argv);
     configureApplication(app);
     Form1 w;
+    w.setDisplayScale(scaleFactor * desktopScale(w.screen()));
+    w.setZoom(zoom);
     w.Form_Load();
-    w.showCentred();
+    if (fullScreen)
+        w.setFullScreen(true);
+    else
+        w.showCentred();
     OptionButton* const modes[] = {w.Opt0, w.Opt1, w.Opt2, w.Opt3, w.Opt4, w.Opt5, w.Opt6, w.Opt7};
     modes[mode]->click();
     for (int i = 0; i < 10; ++i) w.BtPlus_Click();
@@ -114,8 +124,9 @@ int main(int argc, char** argv) {
             const double rotor = (w.TimerScroll->ticks() - rotor0) / t;
             const double scope = (w.Tim->ticks() - scope0) / t;
             const double cpu = cpuSeconds() - cpu0;
-            std::printf("measured over %.2f s at speed %.0f in mode %d%s%s\n", t, w.state.Speed, w.state.WindingMode,
-                        capture ? ", screen captured 8/s" : "", busy ? ", two busy processes" : "");
+            std::printf("measured over %.2f s at speed %.0f in mode %d, window %d x %d%s%s\n", t, w.state.Speed,
+                        w.state.WindingMode, w.width(), w.height(), capture ? ", screen captured 8/s" : "",
+                        busy ? ", two busy processes" : "");
             std::printf("rotor tick:        %7.2f /s  (%5.1f %% of 50/s)\n", rotor, rotor / 50 * 100);
             std::printf("oscilloscope tick: %7.2f /s  (%5.1f %% of 250/s)\n", scope, scope / 250 * 100);
             std::printf("processor time:    %7.3f s   (%5.2f %% of one core)\n", cpu, cpu / t * 100);

@@ -1,13 +1,33 @@
 #include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/display_scale.h"
 #include "shell/form1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // --help and --version need no display: they are answered before Qt starts.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine options = parseCommandLine(args);
+    if (options.exit) {
+        std::fputs(options.out.toLocal8Bit().constData(), stdout);
+        std::fputs(options.err.toLocal8Bit().constData(), stderr);
+        return options.exitCode;
+    }
+    const double scaleFactor = takeScaleFactor();
+
     QApplication app(argc, argv);
     configureApplication(app);
     Form1 window;
+    window.setDisplayScale(scaleFactor * desktopScale(window.screen()));
+    window.setZoom(options.zoom);
     window.Form_Load();
-    window.showCentred();
+    if (options.fullScreen)
+        window.setFullScreen(true);
+    else
+        window.showCentred();
     return app.exec();
 }

@@ -19,9 +19,18 @@ protected:
     std::unique_ptr<Form1> w;
 };
 
-TEST_F(Elements, WindowHasTheFixedClientSize) {
+TEST_F(Elements, WindowOpensAtTheLayoutSizeAndALargerOneScalesTheSceneCentred) {
     EXPECT_EQ(w->size(), QSize(1001, 668));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->minimumSize(), QSize(1001, 668));
+    EXPECT_EQ(w->client->geometry(), QRect(0, 0, 1001, 668));
+
+    // Twice the width, a bit more than twice the height: the height limits.
+    w->resize(2100, 1336);
+    EXPECT_EQ(w->client->geometry(), QRect(49, 0, 2002, 1336));
+    EXPECT_EQ(w->Pc7->geometry(), QRect(272, 896, 1120, 434));
+    EXPECT_EQ(w->Pc7->left(), 136.0f) << "the logic still reads layout pixels";
+    const QImage shot = grabImage(w.get());
+    EXPECT_EQ(rgb(shot, 10, 600), rgb(shot, 60, 2)) << "the margin shows the face colour";
 }
 
 TEST_F(Elements, FractionalLeftReadsBackAndShowsAtTheNearestPixel) {

@@ -70,7 +70,8 @@ XServer::~XServer() {
     }
 }
 
-RunningProgram::RunningProgram(const XServer& server, const QString& program, const QStringList& env)
+RunningProgram::RunningProgram(const XServer& server, const QString& program, const QStringList& env,
+                               const QStringList& args)
     : display_(server.display()) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("DISPLAY"), display_);
@@ -82,7 +83,7 @@ RunningProgram::RunningProgram(const XServer& server, const QString& program, co
     }
     process_.setProcessEnvironment(e);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(program, {});
+    process_.start(program, args);
     process_.waitForStarted(10000);
     dpy_ = XOpenDisplay(display_.toLatin1().constData());
 }

@@ -26,8 +26,9 @@ private:
 
 class RunningProgram {
 public:
-    // Starts program on the server's display with the extra environment given.
-    RunningProgram(const XServer& server, const QString& program, const QStringList& env = {});
+    // Starts program on the server's display with the extra environment and arguments given.
+    RunningProgram(const XServer& server, const QString& program, const QStringList& env = {},
+                   const QStringList& args = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -1,4 +1,5 @@
 #include "shell/elements.h"
+#include "shell/surfaces.h"
 
 #include <QApplication>
 #include <QPaintEngine>
@@ -58,8 +59,6 @@ void paintFocusRing(QPainter& p, const QRect& r) {
 
 Graphic::Graphic(ClientArea* owner) : owner_(owner) {}
 
-int Graphic::unit() const { return owner_->unit(); }
-
 void Graphic::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
@@ -113,10 +112,13 @@ QPointF linePoint(float x, float y, int unit) {
 
 void Line::paint(QPainter& p) const {
     const int w = std::max<int>(1, width_);
+    const int u = owner_->unit();
+    const double s = owner_->scale();
     // A point names the pixel it is the corner of; both end pixels belong to
     // the line, so the line runs between their centres and half a pixel on.
-    QPointF a = linePoint(x1_, y1_, unit()) + QPointF(0.5, 0.5);
-    QPointF b = linePoint(x2_, y2_, unit()) + QPointF(0.5, 0.5);
+    // All of this is in the container's pixels; the mapping comes last.
+    QPointF a = linePoint(x1_, y1_, u) + QPointF(0.5, 0.5);
+    QPointF b = linePoint(x2_, y2_, u) + QPointF(0.5, 0.5);
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     const QPointF along = len > 0 ? d / len : QPointF(1, 0);
@@ -138,30 +140,34 @@ void Line::paint(QPainter& p) const {
         b += along * reach;
         cap = Qt::FlatCap;
     }
+    const auto map = [&](QPointF q) { return owner_->mapPoint(q.x() * u, q.y() * u); };
     const QColor colour = toQColor(colour_);
     p.save();
     if (straight) {
-        // A plain rectangle, the fastest fill there is; whole pixels need no smoothing.
         const QRectF r = QRectF(a, b).normalized().adjusted(-across.x() * w / 2, -across.y() * w / 2,
                                                            across.x() * w / 2, across.y() * w / 2);
         const QRect whole = r.toRect();
-        const bool aligned = QRectF(whole) == r;
-        p.setRenderHint(QPainter::Antialiasing, !aligned);
-        if (aligned)
-            p.fillRect(whole, colour);
-        else
-            p.fillRect(r, colour);
+        if (QRectF(whole) == r) {
+            // Whole pixels map edge by edge, as the panels do: crisp at any scale.
+            const QRect dev(QPoint(owner_->mapX(whole.left() * u), owner_->mapY(whole.top() * u)),
+                            QPoint(owner_->mapX((whole.right() + 1) * u) - 1, owner_->mapY((whole.bottom() + 1) * u) - 1));
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(dev, colour);
+        } else {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.fillRect(QRectF(map(r.topLeft()), map(r.bottomRight())), colour);
+        }
     } else if (cap == Qt::RoundCap) {
-        paintCached(p, QLineF(a, b), w, colour);
+        paintCached(p, QLineF(map(a), map(b)), w * s, colour);
     } else {
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(colour, w, Qt::SolidLine, cap));
-        p.drawLine(QLineF(a, b));
+        p.setPen(QPen(colour, w * s, Qt::SolidLine, cap));
+        p.drawLine(QLineF(map(a), map(b)));
     }
     p.restore();
 }
 
-void Line::paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const {
+void Line::paintCached(QPainter& p, const QLineF& l, double w, const QColor& colour) const {
     // Smoothing a thick round-ended stroke costs several times a copy of its
     // pixels, and the rotor view repaints its end turns on every tick: the
     // stroke is kept as an image at device resolution until it changes.
@@ -192,12 +198,11 @@ void Line::paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour
 }
 
 QRect Line::bounds() const {
-    const QPointF a = linePoint(x1_, y1_, unit()), b = linePoint(x2_, y2_, unit());
-    // Generous: caps, half-pixel ends and the antialiased fringe.
-    const int m = std::max<int>(1, width_) + 2;
-    const QRect r(QPoint(int(std::floor(std::min(a.x(), b.x()))), int(std::floor(std::min(a.y(), b.y())))),
-                  QPoint(int(std::ceil(std::max(a.x(), b.x()))), int(std::ceil(std::max(a.y(), b.y())))));
-    return r.adjusted(-m, -m, m, m);
+    const int ax = owner_->mapX(x1_), ay = owner_->mapY(y1_), bx = owner_->mapX(x2_), by = owner_->mapY(y2_);
+    // Generous: caps, half-pixel ends and the antialiased fringe, at any scale.
+    const int m = int(std::ceil((std::max<int>(1, width_) + 2) * owner_->scale())) + 2;
+    return QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)))
+        .adjusted(-m, -m, m, m);
 }
 
 // ---- BoxGraphic ------------------------------------------------------------
@@ -220,9 +225,7 @@ void BoxGraphic::setTop(float v) {
 }
 
 QRect BoxGraphic::bounds() const {
-    const int u = unit();
-    const int x = toPixel(left_, u), y = toPixel(top_, u);
-    return QRect(x, y, toPixel(double(left_) + width_, u) - x, toPixel(double(top_) + height_, u) - y);
+    return owner_->mapRect(left_, top_, width_, height_);
 }
 
 // ---- Label -----------------------------------------------------------------
@@ -242,12 +245,20 @@ void Label::paint(QPainter& p) const {
     QRect r = bounds();
     if (!style_.transparent) p.fillRect(r, toQColor(style_.back));
     if (style_.border == Border::Thin) {
-        p.setPen(toQColor(kWindowText));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(1, 1, -1, -1);
+        // Four filled bands: a pen would fall between device pixels.
+        const int b = owner_->borderPixels();
+        const QColor c = toQColor(kWindowText);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), b), c);
+        p.fillRect(QRect(r.left(), r.bottom() + 1 - b, r.width(), b), c);
+        p.fillRect(QRect(r.left(), r.top(), b, r.height()), c);
+        p.fillRect(QRect(r.right() + 1 - b, r.top(), b, r.height()), c);
+        r.adjust(b, b, -b, -b);
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (fontScale_ != owner_->scale()) {
+        fontScale_ = owner_->scale();
+        font_ = owner_->scaledFont(elementFont(style_.family, style_.points));
+    }
     p.setFont(font_);
     p.setPen(toQColor(style_.fore));
     p.drawText(r, int(style_.align | Qt::AlignTop | Qt::TextWordWrap), caption_);
@@ -279,8 +290,8 @@ void Image::paint(QPainter& p) const {
 
 // ---- ClientArea ------------------------------------------------------------
 
-ClientArea::ClientArea(QWidget* parent, int unit, Colour back, bool canvas)
-    : QWidget(parent), unit_(unit), back_(back) {
+ClientArea::ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container)
+    : QWidget(parent), unit_(unit), back_(back), root_(container ? container->root_ : this) {
     // Only the canvases are declared opaque: opaque children punch holes in
     // their parent's paint region, and a canvas under dozens of strips would
     // then be copied in thousands of slivers.
@@ -301,26 +312,142 @@ void ClientArea::resizeCanvas() {
     const qreal dpr = qApp->devicePixelRatio();
     const QSize s(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
     if (canvas_.size() == s && canvas_.devicePixelRatio() == dpr) return;
-    canvas_ = QImage(s, QImage::Format_RGB32);
-    canvas_.setDevicePixelRatio(dpr);
-    canvas_.fill(toQColor(back_));
+    QImage fresh(s, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(dpr);
+    if (canvas_.width() > 1 && copies_.empty()) {
+        // Drawn lines survive a change of scale, smoothed, until they are next drawn.
+        QPainter p(&fresh);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(s) / dpr), canvas_);
+    } else {
+        fresh.fill(toQColor(back_));
+    }
+    canvas_ = std::move(fresh);
+    const std::vector<BlockCopy> copies = std::move(copies_);
+    copies_.clear();
+    for (const BlockCopy& c : copies)
+        BitBlt(Surface{&canvas_, this}, c.x, c.y, c.w, c.h, &c.source, c.sx, c.sy);
+}
+
+void ClientArea::noteCopy(BlockCopy c) {
+    // A rotor tick makes at most two copies across the whole width: the last
+    // two ticks' copies make the picture.
+    constexpr size_t kKept = 4;
+    if (copies_.size() == kKept) copies_.erase(copies_.begin());
+    copies_.push_back(std::move(c));
+}
+
+// ---- mapping -------------------------------------------------------------
+
+namespace {
+int roundHalfUp(double v) {
+    return int(std::floor(v + 0.5));
+}
+}  // namespace
+
+void ClientArea::setScale(double s) {
+    if (root_ != this || !(s > 0) || s == scale_) return;
+    scale_ = s;
+    relayout();
+}
+
+void ClientArea::relayout() {
+    for (const Child& c : children_) {
+        const ElementBox& b = c.box;
+        c.widget->setGeometry(mapRect(b.left, b.top, b.width, b.height));
+        c.widget->setFont(scaledFont(c.font));
+    }
+    for (Panel* p : panels_) p->place();
+    resizeCanvas();
+    update();
+}
+
+void ClientArea::setOrigin(QPointF layout, QPoint device) {
+    origin_ = layout;
+    deviceOrigin_ = device;
+}
+
+int ClientArea::mapX(double v) const {
+    return roundHalfUp((origin_.x() + v / unit_) * scale()) - deviceOrigin_.x();
+}
+
+int ClientArea::mapY(double v) const {
+    return roundHalfUp((origin_.y() + v / unit_) * scale()) - deviceOrigin_.y();
+}
+
+QPointF ClientArea::mapPoint(double x, double y) const {
+    const double s = scale();
+    return QPointF((origin_.x() + x / unit_) * s - deviceOrigin_.x(), (origin_.y() + y / unit_) * s - deviceOrigin_.y());
+}
+
+QRect ClientArea::mapRect(double left, double top, double width, double height) const {
+    const int x = mapX(left), y = mapY(top);
+    return QRect(x, y, std::max(0, mapX(left + width) - x), std::max(0, mapY(top + height) - y));
+}
+
+int ClientArea::borderPixels() const {
+    return std::max(1, roundHalfUp(scale()));
+}
+
+QFont ClientArea::scaledFont(const QFont& base) const {
+    QFont f = base;
+    if (base.pixelSize() > 0) f.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * scale()))));
+    return f;
+}
+
+void ClientArea::placeChild(QWidget* w, ElementBox box) {
+    children_.push_back(Child{w, box, w->font()});
+    w->setGeometry(mapRect(box.left, box.top, box.width, box.height));
+    w->setFont(scaledFont(w->font()));
+}
+
+const QImage& ClientArea::scaledPicture(const QImage& picture) {
+    const double f = scale() * canvas_.devicePixelRatio();
+    if (scaledKey_ == picture.cacheKey() && scaledFactor_ == f) return scaled_;
+    // A few columns from the far edge on each side keep the smoothing
+    // continuous across the wrap.
+    constexpr int pad = 4;
+    const int w = picture.width(), h = picture.height();
+    QImage padded(w + 2 * pad, h, QImage::Format_RGB32);
+    {
+        QPainter p(&padded);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(pad, 0, picture);
+        p.drawImage(QPoint(0, 0), picture, QRect(w - pad, 0, pad, h));
+        p.drawImage(QPoint(w + pad, 0), picture, QRect(0, 0, pad, h));
+    }
+    QImage out(std::max(1, roundHalfUp(w * f) + 2), std::max(1, roundHalfUp(h * f)), QImage::Format_RGB32);
+    {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.scale(f, f);
+        p.drawImage(QPointF(-pad, 0), padded);
+    }
+    scaled_ = std::move(out);
+    scaledKey_ = picture.cacheKey();
+    scaledFactor_ = f;
+    return scaled_;
 }
 
 void ClientArea::clearCanvas() {
     if (canvas_.isNull()) return;
+    copies_.clear();
     canvas_.fill(toQColor(back_));
     update();
 }
 
 void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
     if (canvas_.isNull()) return;
+    const QPointF a = mapPoint(x1, y1), b = mapPoint(x2, y2);
+    const int w = borderPixels();
     {
         QPainter p(&canvas_);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(toQColor(c), 1, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QLineF(x1, y1, x2, y2));
+        p.setPen(QPen(toQColor(c), w, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QLineF(a, b));
     }
-    const QRect r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect r = QRectF(a, b).normalized().toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     update(r.intersected(rect()));
 }
 
@@ -387,20 +514,25 @@ void ClientArea::paintEvent(QPaintEvent* e) {
 // ---- Panel -----------------------------------------------------------------
 
 Panel::Panel(ClientArea* container, ElementBox box, Border border, Colour back, int innerUnit, bool canvas)
-    : QWidget(container), containerUnit_(container->unit()), box_(box), border_(border),
-      client_(new ClientArea(this, innerUnit, back, canvas)) {
+    : QWidget(container), container_(container), box_(box), border_(border),
+      client_(new ClientArea(this, innerUnit, back, canvas, container)) {
+    container->addPanel(this);
     place();
     client_->resizeCanvas();
 }
 
 void Panel::place() {
-    const int u = containerUnit_;
-    const int x = toPixel(box_.left, u), y = toPixel(box_.top, u);
-    const int w = std::max(0, toPixel(double(box_.left) + box_.width, u) - x);
-    const int h = std::max(0, toPixel(double(box_.top) + box_.height, u) - y);
-    setGeometry(x, y, w, h);
-    const int b = border_ == Border::Thin ? 1 : 0;
-    client_->setGeometry(b, b, std::max(0, w - 2 * b), std::max(0, h - 2 * b));
+    const QRect outer = container_->mapRect(box_.left, box_.top, box_.width, box_.height);
+    setGeometry(outer);
+    const int b = border_ == Border::Thin ? container_->borderPixels() : 0;
+    const int u = container_->unit();
+    const QPointF layout = container_->layoutOrigin() + QPointF(double(box_.left) / u + (b ? 1 : 0),
+                                                                double(box_.top) / u + (b ? 1 : 0));
+    const QRect inner = outer.adjusted(b, b, -b, -b);
+    client_->setOrigin(layout, container_->deviceOrigin() + inner.topLeft());
+    client_->setGeometry(b, b, std::max(0, inner.width()), std::max(0, inner.height()));
+    // The subtree follows: at a fractional scale its rounding depends on this origin.
+    client_->relayout();
 }
 
 void Panel::setLeft(float v) {
@@ -448,9 +580,7 @@ void Panel::paintEvent(QPaintEvent*) {
 // ---- plain windowed elements ----------------------------------------------
 
 void placeWidget(QWidget* w, ClientArea* container, ElementBox box) {
-    const int u = container->unit();
-    const int x = toPixel(box.left, u), y = toPixel(box.top, u);
-    w->setGeometry(x, y, toPixel(double(box.left) + box.width, u) - x, toPixel(double(box.top) + box.height, u) - y);
+    container->placeChild(w, box);
 }
 
 OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected)

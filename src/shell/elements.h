@@ -4,7 +4,10 @@
 // child widgets. Graphical elements (lines, labels, circles, the image) have no
 // widget: the client area of their container paints them beneath its children.
 // Geometry is kept as float in the container's unit (pixels, or 1/15 px in the
-// fine-unit containers), reads back exactly and shows at the nearest pixel.
+// fine-unit containers) and reads back exactly. The root client area holds the
+// one factor from layout pixels to device pixels (display scale times zoom);
+// every element maps its edges through it in scene coordinates, so edges that
+// meet in the layout meet on the screen at any factor.
 #pragma once
 
 #include "shell/tick_schedule.h"
@@ -65,7 +68,6 @@ public:
 protected:
     // Call before a change with the old bounds; repaints old and new place.
     void touched(const QRect& before);
-    int unit() const;
     ClientArea* owner_;
     bool visible_ = true;
 };
@@ -90,14 +92,14 @@ public:
 
 private:
     void set(float& field, float v);
-    void paintCached(QPainter& p, const QLineF& l, int w, const QColor& colour) const;
+    void paintCached(QPainter& p, const QLineF& l, double w, const QColor& colour) const;
     float x1_, y1_, x2_, y2_;
     int16_t width_;
     Colour colour_;
     // The last smoothed stroke of a slanted thick line, and what it was made for.
     struct CacheKey {
         QLineF line;
-        int width = 0;
+        double width = 0;
         QRgb colour = 0;
         qreal scale = 0, dx = 0, dy = 0;
         bool operator==(const CacheKey&) const = default;
@@ -141,7 +143,8 @@ public:
 private:
     QString caption_;
     LabelStyle style_;
-    QFont font_;
+    mutable QFont font_;
+    mutable double fontScale_ = 0;
 };
 
 // Filled circle without outline.
@@ -165,16 +168,24 @@ private:
 };
 
 // Drawing surface of a canvas's persistent picture: the target of block copies.
+// With a canvas, copies are given in its layout pixels and mapped to the device.
 struct Surface {
     QImage* image = nullptr;
+    class ClientArea* canvas = nullptr;
     explicit operator bool() const { return image != nullptr; }
+};
+
+// Position and size of a windowed element, in its container's unit.
+struct ElementBox {
+    float left = 0, top = 0, width = 0, height = 0;
 };
 
 // The inside of a container: background or canvas picture, then the
 // graphical elements, then (by Qt) the child widgets.
 class ClientArea final : public QWidget {
 public:
-    ClientArea(QWidget* parent, int unit, Colour back, bool canvas);
+    // container: the client area this one lies in (none for the window's own).
+    ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container = nullptr);
     int unit() const { return unit_; }
     Colour backColor() const { return back_; }
     void setBackColor(Colour c);
@@ -195,20 +206,66 @@ public:
     void drawSegment(float x1, float y1, float x2, float y2, Colour c);
     void resizeCanvas();
 
+    // ---- mapping from this container's unit to its widget's pixels --------
+    // Device pixels per layout pixel; only the window's client area sets it.
+    double scale() const { return root_->scale_; }
+    void setScale(double s);
+    // Whole pixel of a coordinate, and its unrounded place (for lines).
+    int mapX(double v) const;
+    int mapY(double v) const;
+    QPointF mapPoint(double x, double y) const;
+    QRect mapRect(double left, double top, double width, double height) const;
+    // A thin border, at least one pixel on every side.
+    int borderPixels() const;
+    // Font of the given points at the current scale.
+    QFont scaledFont(const QFont& base) const;
+    // Where this client area lies: layout pixels from the scene's origin and
+    // the whole pixel its widget starts at.
+    void setOrigin(QPointF layout, QPoint device);
+    QPointF layoutOrigin() const { return origin_; }
+    QPoint deviceOrigin() const { return deviceOrigin_; }
+    // Windowed children follow the mapping; the font is given at scale 1.
+    void placeChild(QWidget* w, ElementBox box);
+    void addPanel(class Panel* p) { panels_.push_back(p); }
+    // A picture scaled to the canvas's device pixels, made once per picture
+    // and scale; its left and right edges wrap (field pictures are one turn).
+    const QImage& scaledPicture(const QImage& picture);
+    // Block copies are remembered (the last few cover the picture) and made
+    // again from their source when the scale changes, so that a canvas at
+    // rest is as sharp as a moving one.
+    struct BlockCopy {
+        QImage source;  // shares the pixels, copies nothing
+        int x, y, w, h, sx, sy;
+    };
+    void noteCopy(BlockCopy c);
+
+    // Places the windowed children, panels and canvas by the current mapping.
+    void relayout();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     int unit_;
     Colour back_;
+    ClientArea* root_;
+    double scale_ = 1.0;
+    QPointF origin_;
+    QPoint deviceOrigin_;
     QImage canvas_;
+    QImage scaled_;
+    std::vector<BlockCopy> copies_;
+    qint64 scaledKey_ = 0;
+    double scaledFactor_ = 0;
     std::vector<std::unique_ptr<Graphic>> graphics_;
     std::vector<class OptionButton*> options_;
-};
-
-// Position and size of a windowed element, in its container's unit.
-struct ElementBox {
-    float left = 0, top = 0, width = 0, height = 0;
+    struct Child {
+        QWidget* widget;
+        ElementBox box;
+        QFont font;
+    };
+    std::vector<Child> children_;
+    std::vector<class Panel*> panels_;
 };
 
 // Picture box or frame: the outer widget draws the border, the client area
@@ -232,17 +289,19 @@ public:
     ClientArea* client() const { return client_; }
 
     // Canvas operations.
-    Surface hDC() { return Surface{&client_->canvas()}; }
+    Surface hDC() { return Surface{&client_->canvas(), client_}; }
     void Refresh();
     void Cls() { client_->clearCanvas(); }
     void Line(float x1, float y1, float x2, float y2, Colour c) { client_->drawSegment(x1, y1, x2, y2, c); }
+
+    // Follows the container's mapping (after a change of scale).
+    void place();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void place();
-    int containerUnit_;
+    ClientArea* container_;
     ElementBox box_;
     Border border_;
     ClientArea* client_;

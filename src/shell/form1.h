@@ -24,6 +24,18 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
+    // ---- scale of the whole scene (window_scale.cpp) --------------------------
+    // The desktop's scale, times QT_SCALE_FACTOR: the scene's size at zoom 100 %.
+    void setDisplayScale(double s);
+    double displayScale() const { return displayScale_; }
+    // Window size for a zoom in percent, limited to what the screen holds.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    void stepZoom(int direction);  // +1 / -1 through the zoom steps
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
     void Form_Unload(int16_t& Cancel);
@@ -90,9 +102,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildLayout();
+    void addScaleKeys();
+    void fitScene();
+    QSize sceneSize(double scale) const;
+    double fittingScale(QSize area) const;
+    double displayScale_ = 1.0;
+    int zoom_ = 100;
+    bool fullScreen_ = false;
     void connectEvents();
     void setTurnGeometry();
 

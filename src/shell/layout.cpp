@@ -32,7 +32,8 @@ LabelStyle systemBoxed(double points, const char* family) {
 }  // namespace
 
 void Form1::buildLayout() {
-    setFixedSize(1001, 668);
+    resize(1001, 668);
+    setMinimumSize(1001, 668);
     // The title bar shows no text; Qt would put the program's name into an empty title.
     setWindowTitle(QStringLiteral(" "));
     client = new ClientArea(this, 1, kButtonFace, false);

@@ -9,6 +9,7 @@
 Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
     buildLayout();
     connectEvents();
+    addScaleKeys();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
     frameClock_.start();
     frameDelay_.setSingleShot(true);

@@ -1,0 +1,139 @@
+// The scale of the whole scene: display scale, zoom steps and full screen.
+// Only the window's client area learns the factor; the handlers never do.
+#include "shell/display_scale.h"
+#include "shell/form1.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kSceneWidth = 1001, kSceneHeight = 668;
+}
+
+double takeScaleFactor() {
+    bool ok = false;
+    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return ok && f >= 0.5 && f <= 5.0 ? f : 1.0;
+}
+
+double desktopScale(const QScreen* screen) {
+    if (!screen) return 1.0;
+    const double s = screen->logicalDotsPerInch() / 96.0;
+    return s >= 0.5 && s <= 5.0 ? s : 1.0;
+}
+
+QSize Form1::sceneSize(double scale) const {
+    return QSize(int(std::floor(kSceneWidth * scale + 0.5)), int(std::floor(kSceneHeight * scale + 0.5)));
+}
+
+double Form1::fittingScale(QSize area) const {
+    return std::min(double(area.width()) / kSceneWidth, double(area.height()) / kSceneHeight);
+}
+
+// Room for the client area on the screen, the window manager's frame taken off.
+static QSize roomOn(const QWidget& w) {
+    const QScreen* sc = w.screen();
+    if (!sc) return QSize(1 << 20, 1 << 20);
+    return sc->availableGeometry().size() - (w.frameGeometry().size() - w.geometry().size());
+}
+
+void Form1::setDisplayScale(double s) {
+    if (!(s > 0)) return;
+    displayScale_ = s;
+    // A screen too small for the scene at 100 % still gets all of it.
+    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this)))));
+    setZoom(zoom_);
+}
+
+void Form1::setZoom(int percent) {
+    zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    const QSize room = roomOn(*this);
+    auto fits = [&](int z) {
+        const QSize size = sceneSize(displayScale_ * z / 100.0);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    while (zoom_ > kZoomSteps[0] && !fits(zoom_))
+        zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
+    if (fullScreen_) return;
+    const QSize size = fits(zoom_) ? sceneSize(displayScale_ * zoom_ / 100.0) : sceneSize(fittingScale(room));
+    if (size != this->size()) {
+        resize(size);
+        if (isVisible()) showCentred();
+    }
+    // A hidden window gets its resize event only when shown.
+    fitScene();
+}
+
+void Form1::stepZoom(int direction) {
+    const auto* first = std::begin(kZoomSteps);
+    const auto* last = std::end(kZoomSteps);
+    if (direction > 0) {
+        const auto* next = std::upper_bound(first, last, zoom_);
+        if (next != last) setZoom(*next);
+    } else if (direction < 0) {
+        const auto* below = std::lower_bound(first, last, zoom_);
+        if (below != first) setZoom(*std::prev(below));
+    }
+}
+
+void Form1::setFullScreen(bool on) {
+    // Our own record: without a window manager Qt soon reports the window as normal again.
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+        showFullScreen();
+        // Without a window manager nobody acts on the full-screen request.
+        if (const QScreen* sc = screen()) setGeometry(sc->geometry());
+    } else {
+        showNormal();
+        resize(sceneSize(displayScale_ * zoom_ / 100.0));
+        showCentred();
+    }
+    fitScene();
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitScene();
+}
+
+void Form1::fitScene() {
+    // The zoom's own size gives its exact factor; any other size the largest that fits.
+    const double wanted = displayScale_ * zoom_ / 100.0;
+    const double s = size() == sceneSize(wanted) ? wanted : fittingScale(size());
+    const QSize scene = sceneSize(s);
+    client->setScale(s);
+    client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(),
+                        scene.height());
+}
+
+void Form1::addScaleKeys() {
+    // Centred scenes lie on the face colour.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(kButtonFace));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const auto bind = [this](std::initializer_list<QKeySequence> keys, auto action) {
+        for (const QKeySequence& k : keys) {
+            auto* s = new QShortcut(k, this);
+            s->setContext(Qt::WindowShortcut);
+            connect(s, &QShortcut::activated, this, action);
+        }
+    };
+    bind({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+         [this] { stepZoom(+1); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { stepZoom(-1); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(100); });
+    bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
+    bind({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
+}
