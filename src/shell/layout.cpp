@@ -42,7 +42,7 @@ void Form1::buildLayout() {
     // Header.
     Label2 = client->add<Label>(8, 0, 121, 25, QStringLiteral("Induzione"), labelStyle(13.5));
     Label3 = client->add<Label>(200, 0, 529, 25, QStringLiteral("Velmorin"), labelStyle(18));
-    Label5 = client->add<Label>(736, 0, 49, 33, QStringLiteral("1.6"), labelStyle(18));
+    Label5 = client->add<Label>(736, 0, 49, 33, QStringLiteral(VELMORIN_VERSION), labelStyle(18));
     Label4 = client->add<Label>(8, 40, 337, 25, QStringLiteral("Generatori a magneti permanenti"), labelStyle(9.75));
     LabelStyle title = labelStyle(18);
     title.align = Qt::AlignHCenter;
