@@ -1,6 +1,7 @@
 #include "shell/elements.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -421,6 +422,19 @@ void TextBox::setText(const QString& t) {
     QString shown = t;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(shown);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    // Qt's own insertion looks at the first format without checking there is
+    // one; an empty clipboard source would crash it. Hand it the text alone.
+    if (!canInsertFromMimeData(source)) return;
+    QMimeData text;
+    text.setText(source->text());
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 // ---- Timer -----------------------------------------------------------------

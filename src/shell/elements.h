@@ -278,6 +278,11 @@ public:
     QString text() const { return text_; }
     void setText(const QString& t);
 
+protected:
+    // Every paste path (keys, middle click, context menu, drop) ends here.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     QString text_;
 };
