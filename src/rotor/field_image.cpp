@@ -1,7 +1,5 @@
-// Loading and releasing the field images.
+// Reading a field image file.
 #include "rotor/field_image.h"
-
-#include "shell/form1.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -108,22 +106,4 @@ QImage loadFieldImage(const QString& path) {
             if (!samePixel(zeros, ones, x, y)) row[x] = kMissingFieldPixel;
     }
     return image;
-}
-
-int32_t Form1::GenerateDC(const QString& FileName) {
-    QImage picture = loadFieldImage(FileName);
-    if (picture.isNull()) return 0;
-    return surfaces_.create(std::move(picture));
-}
-
-int32_t Form1::DeleteFieldDC(int32_t handle) {
-    if (handle <= 0) return 0;
-    return surfaces_.release(handle) ? 1 : 0;
-}
-
-void Form1::LoadField(const char* name) {
-    // Release first, so that never more than one field image is held.
-    DeleteFieldDC(state.FieldDC);
-    state.FieldDC = 0;
-    state.FieldDC = GenerateDC(programDir_ + QLatin1Char('/') + QLatin1String(name));
 }

@@ -5,7 +5,7 @@
 
 // Largest field image accepted, in pixels per side; a header claiming more is
 // refused before anything is allocated for it.
-inline constexpr int kMaxFieldSide = 8192;
+inline constexpr int kMaxFieldSide = 4096;
 
 // Colour of the pixels a damaged file leaves out: the rotor view's own
 // background, as where no image reaches.
