@@ -138,13 +138,13 @@ TEST(ScaleFactor, OnlyFactorsWithinTheRangeAreKept) {
         double factor;
     };
     const Case cases[] = {
-        {"1", false, 1},        {"2", false, 2},          {" 1.5\n", false, 1.5},   {"+3", false, 3},
-        {"0.25", false, 0.25},  {"4", false, 4},          {"4.0e0", false, 4},
-        {"0", true, 0.25},      {"-0", true, 0.25},       {"-2", true, 0.25},       {"0.1", true, 0.25},
-        {"1e-400", true, 0.25}, {"-1e400", true, 0.25},   {"-inf", true, 0.25},
-        {"4.01", true, 4},      {"100", true, 4},         {"1e400", true, 4},       {"inf", true, 4},
-        {"abc", true, 1},       {"2x", true, 1},          {"1,5", true, 1},         {"nan", true, 1},
-        {"", true, 1},          {"+", true, 1},           {"+-2", true, 1},         {"0x2", true, 1},
+        {"1", false, 1},       {"2", false, 2},        {" 1.5\n", false, 1.5}, {"+3", false, 3},
+        {"4", false, 4},       {"4.0e0", false, 4},    {"1.0", false, 1},
+        {"0", true, 1},        {"-0", true, 1},        {"-2", true, 1},        {"0.5", true, 1},
+        {"0.999", true, 1},    {"1e-400", true, 1},    {"-1e400", true, 1},    {"-inf", true, 1},
+        {"4.01", true, 4},     {"100", true, 4},       {"1e400", true, 4},     {"inf", true, 4},
+        {"abc", true, 1},      {"2x", true, 1},        {"1,5", true, 1},       {"nan", true, 1},
+        {"", true, 1},         {"+", true, 1},         {"+-2", true, 1},       {"0x2", true, 1},
     };
     for (const Case& c : cases) {
         const ScaleFactorChoice got = chooseScaleFactor(c.value);
@@ -160,8 +160,8 @@ TEST(ScaleFactor, TheLargestFactorIsTheLargestWholeOneWithinTheBudget) {
 }
 
 TEST(ScaleFactor, TheRefusalIsOneLineNamingTheValueAndTheRange) {
-    EXPECT_EQ(scaleFactorRefusal("0", 0.25), "velmorin: QT_SCALE_FACTOR=0 non valido; uso 0.25 (ammessi da 0.25 a 4)\n");
-    EXPECT_EQ(scaleFactorRefusal("100", 4), "velmorin: QT_SCALE_FACTOR=100 non valido; uso 4 (ammessi da 0.25 a 4)\n");
+    EXPECT_EQ(scaleFactorRefusal("0", 1), "velmorin: QT_SCALE_FACTOR=0 non valido; uso 1 (ammessi da 1 a 4)\n");
+    EXPECT_EQ(scaleFactorRefusal("100", 4), "velmorin: QT_SCALE_FACTOR=100 non valido; uso 4 (ammessi da 1 a 4)\n");
     const std::string longValue(500, '9');
     const std::string line = scaleFactorRefusal(longValue, 4);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
-// Display scale factors the program runs at. The largest canvas, the rotor
+// Display scale factors the program runs at. Below 1 the window would be
+// smaller than its own layout in device pixels and draws only part of it.
+// The largest canvas, the rotor
 // view of 987 x 361 logical pixels, must stay under kCanvasBudgetBytes at
 // 4 bytes a device pixel even with the window zoomed three times: at factor
 // 4 it takes 205 MB, at factor 5 it would take 320 MB.
-inline constexpr double kMinScaleFactor = 0.25;
+inline constexpr double kMinScaleFactor = 1.0;
 inline constexpr double kMaxScaleFactor = 4.0;
 inline constexpr double kCanvasBudgetBytes = 256.0 * 1024 * 1024;
 inline constexpr double kLargestZoom = 3.0;
