@@ -100,7 +100,9 @@ QImage loadFieldImage(const QString& path) {
     QImage zeros, ones;
     if (!decodeOnto(bytes, size, format, 0u, &zeros) || !decodeOnto(bytes, size, format, ~0u, &ones)) return {};
     QImage image = zeros.convertToFormat(QImage::Format_RGB32);
+    const size_t rowBytes = size_t(zeros.width()) * size_t(zeros.depth()) / 8;
     for (int y = 0; y < size.height(); ++y) {
+        if (zeros.depth() >= 8 && std::memcmp(zeros.constScanLine(y), ones.constScanLine(y), rowBytes) == 0) continue;
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
             if (!samePixel(zeros, ones, x, y)) row[x] = kMissingFieldPixel;
