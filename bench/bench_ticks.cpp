@@ -96,6 +96,7 @@ void BM_RotorTickAtScale(benchmark::State& state) {
     QCoreApplication::processEvents();
     r.w.TimerScroll_Timer();  // the field picture is scaled once, here
     flush(r.w);
+    if (r.w.client->scale() != double(state.range(0))) state.SkipWithError("the scene did not take the scale");
     for (auto _ : state) r.w.TimerScroll_Timer();
 }
 
@@ -109,7 +110,8 @@ BENCHMARK(BM_RotorTickWithMarkers);
 BENCHMARK(BM_ScopeTick);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen that holds the scene at 3x: a smaller one would fit it at less.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORIN_LARGE_SCREEN);
     QApplication app(argc, argv);
     configureApplication(app);
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 #include "shell/command_line.h"
 #include "shell/display_scale.h"
 #include "shell/form1.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(options.err.toLocal8Bit().constData(), stderr);
         return options.exitCode;
     }
+    limitScaleFactor();
     const double scaleFactor = takeScaleFactor();
 
     QApplication app(argc, argv);

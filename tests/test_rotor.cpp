@@ -1,6 +1,11 @@
 // Field images and the rotor tick.
+#include "rotor/field_image.h"
 #include "rotor/rotor_math.h"
 #include "support.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,19 +146,26 @@ TEST(FieldFiles, BadAndOddFilesNeverCrashAndShowOnlyWhatTheyHave) {
     }
     QByteArray negativeWidth = good;
     negativeWidth[21] = char(0x80);
+    enum class Make { Bytes, Fifo, ZeroLink, Directory };
     struct Case {
         const char* name;
         QByteArray bytes;
         bool loads;
         int width, height;  // of what shows
+        Make make = Make::Bytes;
+        int missingRows = 0;  // top rows the file does not reach, in the fill colour
     };
     const Case cases[] = {
+        {"FIFO", {}, false, 0, 0, Make::Fifo},  // must neither block nor wait for a writer
+        {"link to /dev/zero", {}, false, 0, 0, Make::ZeroLink},
+        {"directory", {}, false, 0, 0, Make::Directory},
         {"zero bytes", QByteArray(), false, 0, 0},
         {"text", QByteArray("campo magnetico\n"), false, 0, 0},
         {"header only", good.left(54), false, 0, 0},
         {"huge header", huge, false, 0, 0},
         {"negative width", negativeWidth, false, 0, 0},
-        {"truncated", good.left(good.size() / 2), true, 987, 353},  // Qt fills the missing rows
+        // Rows are stored bottom-up: half the file keeps the bottom 176 rows and part of one more.
+        {"truncated", good.left(good.size() / 2), true, 987, 353, Make::Bytes, 176},
         {"paletted", bmpBytes(987, 353, 8, false, [](int x, int) { return uint32_t(x & 0xFF); }), true, 987, 353},
         {"32-bit", bmpBytes(987, 353, 32, false, [](int x, int) { return columnColour(x); }), true, 987, 353},
         {"top-down", bmpBytes(987, 353, 24, true, [](int x, int) { return columnColour(x); }), true, 987, 353},
@@ -163,16 +175,27 @@ TEST(FieldFiles, BadAndOddFilesNeverCrashAndShowOnlyWhatTheyHave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        writeFile(dir.filePath("campo 8_2.bmp"), c.bytes);
+        const QString file = dir.filePath("campo 8_2.bmp");
+        switch (c.make) {
+        case Make::Bytes: writeFile(file, c.bytes); break;
+        case Make::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); break;
+        case Make::ZeroLink: ASSERT_TRUE(QFile::link("/dev/zero", file)); break;
+        case Make::Directory: ASSERT_TRUE(QDir(dir.path()).mkdir("campo 8_2.bmp")); break;
+        }
         Window w(dir.path());
         EXPECT_EQ(w->state.FieldDC != 0, c.loads);
         EXPECT_LE(w->fieldSurfaces().count(), 1);
         w->TimerScroll_Timer();  // position 0: one copy from image column 0
         const QImage view = canvas(w.form.get());
         if (c.loads) {
-            EXPECT_NE(rgb(view, 0, 0), 0xE0E0E0u);
+            EXPECT_NE(rgb(view, 0, c.missingRows ? c.missingRows + 1 : 0), 0xE0E0E0u);
             EXPECT_NE(rgb(view, c.width - 1, c.height - 1), 0xE0E0E0u);
         }
+        // What the file leaves out is the view's background, on every run alike.
+        for (int y = 0; y < c.missingRows; y += 5)
+            for (int x : {0, 1, 2, 493, 985, 986}) ASSERT_EQ(rgb(view, x, y), 0xE0E0E0u) << x << "," << y;
+        if (c.missingRows)
+            for (int x : {0, 1, 2, 493, 985, 986}) EXPECT_EQ(rgb(view, x, c.missingRows + 1), columnColour(x)) << x;
         if (c.width < 987) EXPECT_EQ(rgb(view, c.width, 0), 0xE0E0E0u) << "nothing past the image's columns";
         if (c.height < 353) EXPECT_EQ(rgb(view, 0, c.height), 0xE0E0E0u) << "nothing past the image's rows";
         if (c.name == std::string("paletted")) EXPECT_EQ(rgb(view, 7, 0), 0x070707u);
@@ -193,6 +216,48 @@ TEST(FieldFiles, MissingEightPoleFileLeavesTheBackgroundAndReleasesNothing) {
     int16_t cancel = 0;
     w->Form_Unload(cancel);
     EXPECT_EQ(w->fieldSurfaces().count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The small files of tests/bmp (tools/bmpcorpus.py): each valid one shows
+// colour kPalette[(x + 3y) % n] at (x, y) counted from the top, n = 2 at 1 bit.
+constexpr uint32_t kPalette[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFFFFF, 0x000000};
+
+bool near(uint32_t a, uint32_t b) {  // 5-bit channels widen to 8 bits without their low bits
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 7) return false;
+    return true;
+}
+
+TEST(FieldFiles, EveryDepthCompressionHeaderAndRowOrderReadsTheRightWayUp) {
+    const QStringList files = QDir(BMP_CORPUS).entryList({"*.bmp"}, QDir::Files, QDir::Name);
+    int valid = 0;
+    for (const QString& name : files) {
+        if (name.startsWith("bad_")) continue;
+        SCOPED_TRACE(qPrintable(name));
+        ++valid;
+        const QImage img = loadFieldImage(QDir(BMP_CORPUS).filePath(name));
+        ASSERT_EQ(img.size(), QSize(7, 5));
+        const int n = name.startsWith("rgb1.") || name.startsWith("rgb1_") ? 2 : 8;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_PRED2(near, rgb(img, x, y), kPalette[(x + 3 * y) % n]) << x << "," << y;
+    }
+    EXPECT_GE(valid, 24);
+}
+
+// Codes for the bottom two rows only, then the end of the picture: the three
+// rows above get the fill colour, whatever memory the picture was made in.
+TEST(FieldFiles, PixelsThatRunLengthCodesSkipGetTheFillColour) {
+    const QImage img = loadFieldImage(QDir(BMP_CORPUS).filePath("bad_rle8_short.bmp"));
+    ASSERT_EQ(img.size(), QSize(7, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(img.pixel(x, y), y < 3 ? kMissingFieldPixel : 0xFF000000u | kPalette[(x + 3 * y) % 8])
+                << x << "," << y;
 }
 
 }  // namespace

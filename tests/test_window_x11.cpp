@@ -39,4 +39,27 @@ TEST(RealWindow, OpensCentredAtItsSizeShowsTheFieldAndClosesCleanly) {
     EXPECT_EQ(app.close(), 0) << app.output().toStdString();
 }
 
+// A fresh X server has no clipboard or selection owner: Qt's text control
+// used to crash on the empty source it then gets.
+TEST(RealWindow, PastingFromAnEmptyClipboardOrSelectionLeavesTheProgramRunning) {
+    XServer x(1280, 800);
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    RunningProgram app(x, program());
+    ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
+    const QPoint monofase(68, 456 + 24 * 2), hold(732, 560), box(870, 600);
+    app.click(monofase.x(), monofase.y());
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "Hold set" : "running");
+        if (held) app.click(hold.x(), hold.y());
+        app.click(box.x(), box.y());
+        app.key(QStringLiteral("ctrl+v"));
+        ASSERT_TRUE(app.running()) << "Ctrl+V\n" << app.output().toStdString();
+        app.key(QStringLiteral("shift+Insert"));
+        ASSERT_TRUE(app.running()) << "Shift+Insert\n" << app.output().toStdString();
+        app.click(box.x(), box.y(), 2);
+        ASSERT_TRUE(app.running()) << "middle click\n" << app.output().toStdString();
+    }
+    EXPECT_EQ(app.close(), 0) << app.output().toStdString();
+}
+
 }  // namespace

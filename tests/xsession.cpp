@@ -169,10 +169,10 @@ void RunningProgram::xdotool(const QStringList& args) const {
     p.waitForFinished(10000);
 }
 
-void RunningProgram::click(int x, int y) const {
+void RunningProgram::click(int x, int y, int button) const {
     const QRect g = geometry();
     xdotool({QStringLiteral("mousemove"), QString::number(g.x() + x), QString::number(g.y() + y),
-             QStringLiteral("click"), QStringLiteral("1")});
+             QStringLiteral("click"), QString::number(button)});
     QThread::msleep(150);
 }
 

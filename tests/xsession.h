@@ -41,7 +41,7 @@ public:
     // What the screen shows of the window's client area, 0xRRGGBB per pixel.
     QImage grab() const;
     // Clicks at a point of the client area with xdotool, and waits for it to be handled.
-    void click(int x, int y) const;
+    void click(int x, int y, int button = 1) const;
     void key(const QString& keys) const;
     // Asks the window to close as its title bar's close button does; the exit code or -1.
     int close(int timeoutMs = 10000);

@@ -2,6 +2,7 @@
 #include "shell/surfaces.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -723,6 +724,19 @@ void TextBox::setText(const QString& t) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown == toPlainText()) return;
     setPlainText(shown);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    // Qt's own insertion looks at the first format without checking there is
+    // one; an empty clipboard source would crash it. Hand it the text alone.
+    if (!canInsertFromMimeData(source)) return;
+    QMimeData text;
+    text.setText(source->text());
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 // ---- Timer -----------------------------------------------------------------

@@ -365,6 +365,9 @@ public:
 protected:
     // Paints the focus frame over the box's own frame.
     bool event(QEvent* e) override;
+    // Every paste path (keys, middle click, context menu, drop) ends here.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QRect shownRect() const;

@@ -1,10 +1,16 @@
 // Start-up and shutdown of the window.
+#include "shell/startup.h"
+
 #include "shell/form1.h"
 #include "shell/picture.h"
+#include "shell/scale_math.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
 
 Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
     buildLayout();
@@ -40,8 +46,12 @@ Form1::~Form1() {
 void Form1::showCentred() {
     // An X server without a window manager would leave the window at 0,0.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // In 64 bits: an odd scale can make either size absurd.
         const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        const auto centre = [](qint64 at, qint64 room, qint64 size) {
+            return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
+        };
+        move(centre(area.x(), area.width(), width()), centre(area.y(), area.height(), height()));
     }
     show();
 }
@@ -88,4 +98,13 @@ void Form1::closeEvent(QCloseEvent* e) {
     TimerScroll->setEnabled(false);
     Tim->setEnabled(false);
     e->accept();
+}
+
+void limitScaleFactor() {
+    const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+    if (given.isEmpty()) return;  // Qt's default
+    const ScaleFactorChoice choice = chooseScaleFactor(given.toStdString());
+    if (!choice.refused) return;
+    std::fputs(scaleFactorRefusal(given.toStdString(), choice.factor).c_str(), stderr);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.factor));
 }

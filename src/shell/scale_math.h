@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Display scale factors the program runs at. Below 1 the layout's one-pixel
+// lines and small text would fall below a device pixel; a screen too small
+// for the window gets the window fitted to it instead. The largest canvas, the rotor
+// view of 987 x 361 logical pixels, must stay under kCanvasBudgetBytes at
+// 4 bytes a device pixel even with the window zoomed three times: at factor
+// 4 it takes 205 MB, at factor 5 it would take 320 MB.
+inline constexpr double kMinScaleFactor = 1.0;
+inline constexpr double kMaxScaleFactor = 4.0;
+inline constexpr double kCanvasBudgetBytes = 256.0 * 1024 * 1024;
+inline constexpr double kLargestZoom = 3.0;
+
+// Bytes of the largest canvas at a scale factor and a zoom.
+double largestCanvasBytes(double factor, double zoom);
+
+struct ScaleFactorChoice {
+    bool refused = false;  // the given value is not to be used
+    double factor = 1.0;   // the factor to use instead when refused
+};
+
+// Decides on a QT_SCALE_FACTOR value: a number within the range is kept;
+// one outside it gives way to the nearest end; anything that is not a number
+// (NaN included) gives way to 1.
+ScaleFactorChoice chooseScaleFactor(std::string_view value);
+
+// The one line, newline included, that says a value was refused.
+std::string scaleFactorRefusal(std::string_view value, double used);

@@ -1,0 +1,5 @@
+#pragma once
+
+// Replaces a QT_SCALE_FACTOR the program cannot run at by the nearest one it
+// can, with one line on stderr. Must run before the application object exists.
+void limitScaleFactor();
