@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the two ticks, each with the repaint it causes, against the plain
 // copy of one field image that a rotor tick cannot go below.
 #include "shell/app.h"

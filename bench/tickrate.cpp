@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real window for a while at full speed and reports how many rotor
 // and oscilloscope ticks arrived, against 50/s and 250/s, and the processor
 // time the program used.
@@ -75,18 +76,12 @@ int main(int argc, char** argv) {
     int seconds = 10, mode = 4, zoom = 100;
     bool capture = false, busy = false, fullScreen = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--capture"))
-            capture = true;
-        else if (!std::strcmp(argv[i], "--busy"))
-            busy = true;
-        else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc)
-            mode = std::clamp(atoi(argv[++i]), 0, 7);
-        else if (!std::strcmp(argv[i], "--fullscreen"))
-            fullScreen = true;
-        else if (!std::strncmp(argv[i], "--zoom=", 7))
-            zoom = atoi(argv[i] + 7);
-        else if (argv[i][0] != '-')
-            seconds = std::max(1, atoi(argv[i]));
+        if (!std::strcmp(argv[i], "--capture")) capture = true;
+        else if (!std::strcmp(argv[i], "--busy")) busy = true;
+        else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc) mode = std::clamp(atoi(argv[++i]), 0, 7);
+        else if (!std::strcmp(argv[i], "--fullscreen")) fullScreen = true;
+        else if (!std::strncmp(argv[i], "--zoom=", 7)) zoom = atoi(argv[i] + 7);
+        else if (argv[i][0] != '-') seconds = std::max(1, atoi(argv[i]));
     }
     // Before Qt starts any thread or display connection of its own.
     std::vector<pid_t> load;
@@ -102,10 +97,8 @@ int main(int argc, char** argv) {
     w.setDisplayScale(scaleFactor * desktopScale(w.screen()));
     w.setZoom(zoom);
     w.Form_Load();
-    if (fullScreen)
-        w.setFullScreen(true);
-    else
-        w.showCentred();
+    if (fullScreen) w.setFullScreen(true);
+    else w.showCentred();
     OptionButton* const modes[] = {w.Opt0, w.Opt1, w.Opt2, w.Opt3, w.Opt4, w.Opt5, w.Opt6, w.Opt7};
     modes[mode]->click();
     for (int i = 0; i < 10; ++i) w.BtPlus_Click();

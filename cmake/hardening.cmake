@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The hardening Debian builds its own packages with (dpkg-buildflags with
 # hardening=+all), for the release build only: the sanitizer and fuzz builds
 # bring their own instrumentation, and fortified calls would slip past it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation layout, desktop integration and the Debian package.
 #
 # The program looks for its field images beside itself, so program and images

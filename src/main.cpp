@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/display_scale.h"
@@ -27,9 +28,7 @@ int main(int argc, char** argv) {
     window.setDisplayScale(scaleFactor * desktopScale(window.screen()));
     window.setZoom(options.zoom);
     window.Form_Load();
-    if (options.fullScreen)
-        window.setFullScreen(true);
-    else
-        window.showCentred();
+    if (options.fullScreen) window.setFullScreen(true);
+    else window.showCentred();
     return app.exec();
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 velmorin_x11_test(test_e2e_x11 test_e2e_x11.cpp)
 
 # Closes the program's window as a window manager would; scripts/soak uses it.

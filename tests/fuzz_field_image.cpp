@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes, as a field image file, through the whole
 // loading path. Needs no display: only the BMP reader of Qt Gui is used.
 #include "rotor/field_image.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and packages it; runs the
 # installed program under its own Xvfb.
 velmorin_x11_test(test_install test_install.cpp)

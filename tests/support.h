@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers shared by the window tests.
 #pragma once
 
@@ -70,7 +71,10 @@ QByteArray bmpBytes(int w, int h, int bpp, bool topDown, F colour) {
     const int offset = 14 + 40 + paletteBytes;
     QByteArray b;
     auto u16 = [&b](uint32_t v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     b.append("BM");
     u32(uint32_t(offset + rowBytes * h));
     u32(0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What configureApplication gives every window: the desktop's name for the
 // program, and Qt's own texts in Italian like the rest of the interface.
 #include "support.h"

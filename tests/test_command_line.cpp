@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options, read before Qt starts, and the display scale taken from the environment.
 #include "shell/command_line.h"
 #include "shell/display_scale.h"
@@ -58,13 +59,11 @@ TEST(DisplayScale, TakenFromTheEnvironmentAndQtsOwnScalingTurnedOff) {
     const struct {
         const char* value;
         double scale;
-    } cases[] = {{"1.5", 1.5}, {"2", 2.0}, {"1.25", 1.25}, {"3", 3.0}, {"", 1.0}, {"abc", 1.0},
-                 {"0", 1.0},   {"-2", 1.0}, {"nan", 1.0}, {"inf", 1.0}, {"40", 1.0}, {nullptr, 1.0}};
+    } cases[] = {{"1.5", 1.5}, {"2", 2.0},  {"1.25", 1.25}, {"3", 3.0},   {"", 1.0},   {"abc", 1.0},
+                 {"0", 1.0},   {"-2", 1.0}, {"nan", 1.0},   {"inf", 1.0}, {"40", 1.0}, {nullptr, 1.0}};
     for (const auto& c : cases) {
-        if (c.value)
-            qputenv("QT_SCALE_FACTOR", c.value);
-        else
-            qunsetenv("QT_SCALE_FACTOR");
+        if (c.value) qputenv("QT_SCALE_FACTOR", c.value);
+        else qunsetenv("QT_SCALE_FACTOR");
         EXPECT_EQ(takeScaleFactor(), c.scale) << (c.value ? c.value : "unset");
         EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
         EXPECT_EQ(qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Speed, pitch and hold.
-#include "support.h"
 #include "controls/controls_math.h"
 #include "induction/induction_math.h"
+#include "support.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ TEST_F(Controls, HoldFreezesEverythingButItselfAndTheText) {
     EXPECT_TRUE(w->OpOS1->value());
     EXPECT_TRUE(w->OpOSA->value());
     EXPECT_EQ(w->state.ScopeX, x) << "the oscilloscope stands still";
-    for (QWidget* c : std::initializer_list<QWidget*>{w->Btleft, w->BtRight, w->Btminus})
-        EXPECT_FALSE(c->isEnabled());
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Btleft, w->BtRight, w->Btminus}) EXPECT_FALSE(c->isEnabled());
     EXPECT_TRUE(w->ChH->isEnabled());
     EXPECT_TRUE(w->TxB->isEnabled());
     EXPECT_FALSE(w->TxB->isReadOnly());

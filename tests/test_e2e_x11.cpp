@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a real X server, driven with the mouse and judged by
 // the pixels on the screen.
 #include "xsession.h"
@@ -105,8 +106,7 @@ public:
     explicit HeldDisplay(const QString& name) {
         if (name.isEmpty()) return;
         const QDeadlineTimer deadline(15000);
-        while (!(display_ = XOpenDisplay(name.toLatin1().constData())) && !deadline.hasExpired())
-            QThread::msleep(20);
+        while (!(display_ = XOpenDisplay(name.toLatin1().constData())) && !deadline.hasExpired()) QThread::msleep(20);
     }
     ~HeldDisplay() {
         if (display_) XCloseDisplay(display_);
@@ -177,13 +177,20 @@ TEST_F(RealProgram, EachModeDrawsItsCoilsAndShowsItsPanels) {
     const std::vector<Probe> hubLinks = {
         {view(226, 300), kGreen, true}, {view(380, 292), kGreen, true}, {view(540, 300), kGreen, true}};
     const ModeCase cases[] = {
-        {4, {{view(8, 180), kBlue, true}, {view(49, 180), kRed, true}, {view(90, 180), kGreen, true},
-             {view(226, 300), kGreen, false}}},
+        {4,
+         {{view(8, 180), kBlue, true},
+          {view(49, 180), kRed, true},
+          {view(90, 180), kGreen, true},
+          {view(226, 300), kGreen, false}}},
         {6, hubLinks},
         {2, {{view(12, 180), kRed, true}, {view(226, 300), kGreen, false}, {view(380, 292), kGreen, false}}},
         {5, {{view(20, 180), kRed, true}, {view(185, 180), kGreen, true}, {view(350, 180), kBlue, true}}},
-        {1, {{view(124, 130), kWhite, true}, {view(247, 130), kWhite, true}, {view(180, 116), kWhite, true},
-             {view(180, 252), kWhite, true}, {view(226, 300), kGreen, false}}},
+        {1,
+         {{view(124, 130), kWhite, true},
+          {view(247, 130), kWhite, true},
+          {view(180, 116), kWhite, true},
+          {view(180, 252), kWhite, true},
+          {view(226, 300), kGreen, false}}},
         {7, hubLinks},
         {0, {{view(124, 130), kWhite, true}, {view(247, 130), kWhite, false}, {view(180, 116), kWhite, false}}},
     };
@@ -194,13 +201,14 @@ TEST_F(RealProgram, EachModeDrawsItsCoilsAndShowsItsPanels) {
         probes.push_back({kScope + QPoint(250, 180), kScopeBack, c.mode >= 2});
         const auto holds = [](const QImage& shot, const Probe& p) { return (rgb(shot, p.at) == p.colour) == p.shown; };
         click(modeButton(c.mode));
-        grabUntil([&](const QImage& shot) {
-            return std::all_of(probes.begin(), probes.end(), [&](const Probe& p) { return holds(shot, p); });
-        }, 10000);
+        grabUntil(
+            [&](const QImage& shot) {
+                return std::all_of(probes.begin(), probes.end(), [&](const Probe& p) { return holds(shot, p); });
+            },
+            10000);
         for (const Probe& p : probes)
             EXPECT_TRUE(holds(shot_, p)) << "at " << p.at.x() << "," << p.at.y() << std::hex << " colour 0x"
-                                         << rgb(shot_, p.at) << (p.shown ? ", wanted 0x" : ", unwanted 0x")
-                                         << p.colour;
+                                         << rgb(shot_, p.at) << (p.shown ? ", wanted 0x" : ", unwanted 0x") << p.colour;
     }
     EXPECT_EQ(app_->close(), 0);
 }
@@ -214,7 +222,8 @@ TEST_F(RealProgram, TracesFollowTheSpeedStopUnderHoldAndTheWindowClosesWhileTurn
     ASSERT_TRUE(grabUntil([](const QImage& s) {
         const Traces t = traces(s);
         return t.columns >= 300 && allChannels(t);
-    })) << "columns with traces " << traces(shot_).columns;
+    })) << "columns with traces "
+        << traces(shot_).columns;
 
     click(kHold);
     ASSERT_TRUE(grabUntilStill({kViewRect, kTraceRect})) << "Hold did not stop the timers";
@@ -254,7 +263,8 @@ TEST_F(RealProgram, GainAndCouplingShapeTheTraces) {
     ASSERT_TRUE(grabUntil([](const QImage& s) {
         const Traces t = traces(s);
         return t.columns >= 300 && t.reach <= 62;
-    })) << "reach " << traces(shot_).reach;
+    })) << "reach "
+        << traces(shot_).reach;
     const Traces x1 = traces(shot_);
     EXPECT_GT(x1.below, 0);
     EXPECT_GE(x1.reach, 30);
@@ -269,7 +279,8 @@ TEST_F(RealProgram, GainAndCouplingShapeTheTraces) {
     EXPECT_TRUE(grabUntil([](const QImage& s) {
         const Traces t = traces(s);
         return t.columns >= 300 && t.below == 0 && t.reach <= 62;
-    })) << "trace pixels below the axis " << traces(shot_).below;
+    })) << "trace pixels below the axis "
+        << traces(shot_).below;
 
     EXPECT_EQ(app_->close(), 0);
 }
@@ -278,8 +289,9 @@ TEST_F(RealProgram, PitchButtonsMoveTheSecondSideOfTheTurn) {
     constexpr int kRow = 130;  // view row crossing both sides, clear of the markers
     constexpr int kFirst = 120, kSecond = 243;
     click(modeButton(1));
-    ASSERT_TRUE(grabUntil([&](const QImage& s) { return whiteStrips(s, kRow) == std::vector<int>{kFirst, kSecond}; }))
-        << testing::PrintToString(whiteStrips(shot_, kRow));
+    ASSERT_TRUE(grabUntil([&](const QImage& s) {
+        return whiteStrips(s, kRow) == std::vector<int>{kFirst, kSecond};
+    })) << testing::PrintToString(whiteStrips(shot_, kRow));
 
     struct Step {
         QPoint button;
@@ -293,9 +305,10 @@ TEST_F(RealProgram, PitchButtonsMoveTheSecondSideOfTheTurn) {
         // The end bars follow: white just left of the second side.
         const QPoint barEnd = view(kSecond + s.offset - 2, 116);
         click(s.button, s.presses);
-        EXPECT_TRUE(grabUntil([&](const QImage& shot) {
-            return whiteStrips(shot, kRow) == expected && rgb(shot, barEnd) == kWhite;
-        }, 10000)) << testing::PrintToString(whiteStrips(shot_, kRow));
+        EXPECT_TRUE(grabUntil(
+            [&](const QImage& shot) { return whiteStrips(shot, kRow) == expected && rgb(shot, barEnd) == kWhite; },
+            10000))
+            << testing::PrintToString(whiteStrips(shot_, kRow));
     }
     EXPECT_EQ(app_->close(), 0);
 }

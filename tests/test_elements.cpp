@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element layer and the window layout, checked on real pixels.
 #include "support.h"
 
@@ -179,8 +180,7 @@ TEST_F(Elements, StraightLinesCoverBothEndPixelsAndWholePixelsAcross) {
     };
     w->Pc7->setVisible(true);
     ClientArea* scope = w->Pc7->client();
-    for (const Case& c : cases)
-        scope->add<Line>(c.a.x(), c.a.y(), c.b.x(), c.b.y(), int16_t(c.width), kWindowText);
+    for (const Case& c : cases) scope->add<Line>(c.a.x(), c.a.y(), c.b.x(), c.b.y(), int16_t(c.width), kWindowText);
     const QImage img = grabClient(w->Pc7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,11 +299,11 @@ TEST_F(Elements, LayoutPlacesThePanelsWhereTheTableSays) {
         QRect geometry;
     };
     const Case cases[] = {
-        {"Pc0", w->Pc0, {8, 64, 987, 361}},      {"Frm", w->Frm, {8, 440, 121, 217}},
-        {"Pc7", w->Pc7, {136, 448, 560, 217}},   {"Pc8", w->Pc8, {760, 448, 233, 217}},
-        {"PcSp", w->PcSp, {136, 440, 161, 89}},  {"BtPlus", w->BtPlus, {712, 456, 41, 33}},
+        {"Pc0", w->Pc0, {8, 64, 987, 361}},          {"Frm", w->Frm, {8, 440, 121, 217}},
+        {"Pc7", w->Pc7, {136, 448, 560, 217}},       {"Pc8", w->Pc8, {760, 448, 233, 217}},
+        {"PcSp", w->PcSp, {136, 440, 161, 89}},      {"BtPlus", w->BtPlus, {712, 456, 41, 33}},
         {"Btminus", w->Btminus, {712, 496, 41, 33}}, {"ChH", w->ChH, {712, 544, 41, 33}},
-        {"Frame1", w->Frame1, {496, -8, 65, 113}}, {"Frame2", w->Frame2, {496, 104, 65, 113}},
+        {"Frame1", w->Frame1, {496, -8, 65, 113}},   {"Frame2", w->Frame2, {496, 104, 65, 113}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.geometry) << c.name;
     EXPECT_EQ(w->Pc7->client()->size(), QSize(558, 215));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field images that the build computes: their format, where their poles
 // lie, the seam of the turn, and that the generator repeats itself exactly.
 #include <QCoreApplication>
@@ -45,8 +46,7 @@ uint32_t le(const QByteArray& b, int at, int bytes) {
 
 // Sum of the channel differences of two pixels.
 int colourStep(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
 struct FieldCase {
@@ -203,8 +203,7 @@ TEST_P(FieldImage, GeneratorGivesTheSameBytesEveryRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poles, FieldImage,
-                         ::testing::Values(FieldCase{8, "campo 8_2.bmp"},
-                                           FieldCase{10, "campo 10_2.bmp"}),
+                         ::testing::Values(FieldCase{8, "campo 8_2.bmp"}, FieldCase{10, "campo 10_2.bmp"}),
                          [](const auto& info) { return std::to_string(info.param.poles); });
 
 // The build must stop on a wrong call rather than leave a bad picture behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program started full screen on a 1920 x 1080 display without a
 // window manager: the scene fills the screen's height and answers clicks at
 // its scaled places and keys.

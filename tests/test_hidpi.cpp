@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // At twice the device pixel ratio the layout stays in logical pixels and the
 // canvases draw at the device's own resolution.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Induced voltages, markers, captions, the needle meter and the pitch readout.
 #include "induction/induction_math.h"
 #include "support.h"
@@ -54,9 +55,8 @@ TEST(PitchReadout, CutToHundredthsInTheUsersNotation) {
         const char* italian;
     };
     const Case cases[] = {
-        {-123, "0", "0"},  {-120, "0.02", "0,02"}, {-4, "0.96", "0,96"}, {0, "1", "1"},
-        {4, "1.03", "1,03"}, {244, "2.98", "2,98"}, {246, "3", "3"},     {-111, "0.09", "0,09"},
-        {-36, "0.7", "0,7"},
+        {-123, "0", "0"},      {-120, "0.02", "0,02"}, {-4, "0.96", "0,96"},   {0, "1", "1"},       {4, "1.03", "1,03"},
+        {244, "2.98", "2,98"}, {246, "3", "3"},        {-111, "0.09", "0,09"}, {-36, "0.7", "0,7"},
     };
     const QLocale en(QLocale::English, QLocale::UnitedStates), it(QLocale::Italian, QLocale::Italy);
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installed program: the files laid out in a prefix, the program started
 // through its link in bin/, and the Debian package built from the same rules.
 #include "xsession.h"
@@ -141,8 +142,7 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
         EXPECT_EQ(qAlpha(png.pixel(size / 2, size / 2)), 255);
     }
 
-    const QString meta =
-        QString::fromUtf8(contents(data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId))));
+    const QString meta = QString::fromUtf8(contents(data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId))));
     ASSERT_FALSE(meta.isEmpty());
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<id>([^<]*)<")), kAppId);
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<launchable type=\"desktop-id\">([^<]*)<")),
@@ -153,8 +153,7 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
     // The newest changelog entry is this version too.
     const Outcome changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc")},
                                   contents(at(QStringLiteral(VELMORIN_DOCDIR "/changelog.gz"))));
-    EXPECT_EQ(firstMatch(changelog.output, QStringLiteral("^velmorin \\(([^)]*)\\)")),
-              QStringLiteral(VELMORIN_VERSION))
+    EXPECT_EQ(firstMatch(changelog.output, QStringLiteral("^velmorin \\(([^)]*)\\)")), QStringLiteral(VELMORIN_VERSION))
         << changelog.output.toStdString();
 }
 
@@ -190,7 +189,8 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
         EXPECT_EQ(v.code, 0) << v.output.toStdString();
         EXPECT_TRUE(complaints(v.output).isEmpty()) << v.output.toStdString();
     }
-    if (!missing.isEmpty()) GTEST_SKIP() << "not installed (scripts/deps installs them): " << missing.join(u' ').toStdString();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not installed (scripts/deps installs them): " << missing.join(u' ').toStdString();
 }
 
 // The program finds its images beside /proc/self/exe, i.e. beside the link's
@@ -252,24 +252,28 @@ TEST_F(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) 
                           root + QStringLiteral(VELMORIN_DOCDIR "/copyright\n"),
                           root + QStringLiteral(VELMORIN_DOCDIR "/changelog.gz\n")};
     for (const QString& image : kImages) wanted << programDir + image + QLatin1Char('\n');
-    for (const QString& w : wanted) EXPECT_TRUE(list.output.contains(w)) << w.toStdString() << list.output.toStdString();
+    for (const QString& w : wanted)
+        EXPECT_TRUE(list.output.contains(w)) << w.toStdString() << list.output.toStdString();
 
     const Outcome fields = run(dpkgDeb_, {QStringLiteral("-f"), deb_, QStringLiteral("Package"),
-                                     QStringLiteral("Version"), QStringLiteral("Depends")});
+                                          QStringLiteral("Version"), QStringLiteral("Depends")});
     ASSERT_EQ(fields.code, 0) << fields.output.toStdString();
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Package: (\\S+)")), QStringLiteral("velmorin"));
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Version: (\\S+)")), QStringLiteral(VELMORIN_VERSION));
     const QString depends = firstMatch(fields.output, QStringLiteral("(?m)^Depends: (.*)$"));
     // The platform plugin is loaded at run time: no library scan finds it.
     for (const char* pkg : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins"})
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|[ ,|])%1([ ,(|]|$)").arg(QLatin1String(pkg))).match(depends).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|[ ,|])%1([ ,(|]|$)").arg(QLatin1String(pkg)))
+                        .match(depends)
+                        .hasMatch())
             << pkg << " missing from: " << depends.toStdString();
     // The program runs here, so every dependency must name a package installed here.
     for (const QString& clause : depends.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool any = false;
         for (const QString& alt : clause.split(QLatin1Char('|'))) {
             const QString name = alt.trimmed().section(QLatin1Char(' '), 0, 0);
-            const Outcome q = run(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), name});
+            const Outcome q =
+                run(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), name});
             any = any || q.output.contains(QLatin1String("install ok installed"));
         }
         EXPECT_TRUE(any) << "not an installed package: " << clause.trimmed().toStdString();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control can be reached with Tab, worked with Space, and is named.
 #include "support.h"
 
@@ -106,7 +107,7 @@ TEST_F(Keyboard, FocusShowsAsAThickBlueRingThatLeavesWithTheFocus) {
 TEST_F(Keyboard, EveryControlIsNamedByItsCaption) {
     const std::pair<QAbstractButton*, const char*> named[] = {
         {w->Opt0, "Conduttore"}, {w->Opt7, "HUB -MOTORE"}, {w->OpOS1, "X 1"}, {w->OpOs3, "X 10"},
-        {w->OpOsC, "c.c."},      {w->BtPlus, "+"},          {w->Btminus, "-"}, {w->Btleft, ">---<"},
+        {w->OpOsC, "c.c."},      {w->BtPlus, "+"},         {w->Btminus, "-"}, {w->Btleft, ">---<"},
         {w->BtRight, "<--->"},   {w->ChH, "Hold"},
     };
     for (const auto& [button, caption] : named) EXPECT_EQ(button->accessibleName(), QString::fromLatin1(caption));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Odd input from outside the program: clipboard sources and scale factors.
 #include "shell/scale_math.h"
 #include "support.h"
@@ -138,13 +139,12 @@ TEST(ScaleFactor, OnlyFactorsWithinTheRangeAreKept) {
         double factor;
     };
     const Case cases[] = {
-        {"1", false, 1},       {"2", false, 2},        {" 1.5\n", false, 1.5}, {"+3", false, 3},
-        {"4", false, 4},       {"4.0e0", false, 4},    {"1.0", false, 1},
-        {"0", true, 1},        {"-0", true, 1},        {"-2", true, 1},        {"0.5", true, 1},
-        {"0.999", true, 1},    {"1e-400", true, 1},    {"-1e400", true, 1},    {"-inf", true, 1},
-        {"4.01", true, 4},     {"100", true, 4},       {"1e400", true, 4},     {"inf", true, 4},
-        {"abc", true, 1},      {"2x", true, 1},        {"1,5", true, 1},       {"nan", true, 1},
-        {"", true, 1},         {"+", true, 1},         {"+-2", true, 1},       {"0x2", true, 1},
+        {"1", false, 1},     {"2", false, 2},    {" 1.5\n", false, 1.5}, {"+3", false, 3},    {"4", false, 4},
+        {"4.0e0", false, 4}, {"1.0", false, 1},  {"0", true, 1},         {"-0", true, 1},     {"-2", true, 1},
+        {"0.5", true, 1},    {"0.999", true, 1}, {"1e-400", true, 1},    {"-1e400", true, 1}, {"-inf", true, 1},
+        {"4.01", true, 4},   {"100", true, 4},   {"1e400", true, 4},     {"inf", true, 4},    {"abc", true, 1},
+        {"2x", true, 1},     {"1,5", true, 1},   {"nan", true, 1},       {"", true, 1},       {"+", true, 1},
+        {"+-2", true, 1},    {"0x2", true, 1},
     };
     for (const Case& c : cases) {
         const ScaleFactorChoice got = chooseScaleFactor(c.value);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field images and the rotor tick.
 #include "rotor/field_image.h"
 #include "rotor/rotor_math.h"
@@ -69,7 +70,7 @@ TEST(RotorMath, AdvanceAndAngle) {
         double next;
     };
     const Case cases[] = {
-        {0, 0, 8, 0}, {0, 1, 8, 1}, {980, 10, 8, 990}, {990, 10, 8, 13},
+        {0, 0, 8, 0},    {0, 1, 8, 1},      {980, 10, 8, 990}, {990, 10, 8, 13},
         {996, 0, 10, 9}, {986, 1, 10, 987}, {987, 10, 10, 10},
     };
     for (const Case& c : cases) {
@@ -243,8 +244,7 @@ TEST(FieldFiles, EveryDepthCompressionHeaderAndRowOrderReadsTheRightWayUp) {
         ASSERT_EQ(img.size(), QSize(7, 5));
         const int n = name.startsWith("rgb1.") || name.startsWith("rgb1_") ? 2 : 8;
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x)
-                EXPECT_PRED2(near, rgb(img, x, y), kPalette[(x + 3 * y) % n]) << x << "," << y;
+            for (int x = 0; x < 7; ++x) EXPECT_PRED2(near, rgb(img, x, y), kPalette[(x + 3 * y) % n]) << x << "," << y;
     }
     EXPECT_GE(valid, 24);
 }

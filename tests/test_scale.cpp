@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene at every display scale and zoom factor: edges, borders, trails,
 // canvases and the field picture, read from the pixels the screen would show.
 #include "support.h"
@@ -55,7 +56,8 @@ protected:
                 above.push_back(inForm(form, sib));
         std::vector<QRect> inside;
         for (QObject* o : panel->client()->children())
-            if (auto* child = qobject_cast<QWidget*>(o); child && child->isVisible()) inside.push_back(inForm(form, child));
+            if (auto* child = qobject_cast<QWidget*>(o); child && child->isVisible())
+                inside.push_back(inForm(form, child));
         auto covered = [&](QPoint p) {
             for (const QRect& a : above)
                 if (a.contains(p)) return true;
@@ -79,8 +81,10 @@ protected:
             EXPECT_EQ(broken, 0) << "side from " << side.from.x() << "," << side.from.y();
             if (!checkFill) continue;
             const QPoint in = side.from + side.step * (side.length / 4) + side.inward;
-            const bool underChild = std::any_of(inside.begin(), inside.end(), [&](const QRect& c) { return c.contains(in); });
-            if (!covered(in) && !underChild) EXPECT_EQ(rgb(img, in.x(), in.y()), fill & 0xFFFFFFu) << "gap at " << in.x() << "," << in.y();
+            const bool underChild =
+                std::any_of(inside.begin(), inside.end(), [&](const QRect& c) { return c.contains(in); });
+            if (!covered(in) && !underChild)
+                EXPECT_EQ(rgb(img, in.x(), in.y()), fill & 0xFFFFFFu) << "gap at " << in.x() << "," << in.y();
         }
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The oscilloscope: channel values, the sweep, the traces on the screen.
 #include "scope/scope_math.h"
 #include "support.h"
@@ -25,8 +26,11 @@ TEST(ScopeMath, ChannelValuesOfEachMode) {
             {1, {false, false, false}, {0, 0, 0}},
             {2, {true, false, false}, {r(100 * std::sin(theta)), 0, 0}},
             {3, {true, true, false}, {r(100 * std::sin(theta)), r(100 * std::sin(theta + 1.57075)), 0}},
-            {4, {true, true, true}, {r(100 * std::sin(theta)), r(100 * std::sin(theta + t)), r(100 * std::sin(theta - t))}},
-            {5, {true, true, true},
+            {4,
+             {true, true, true},
+             {r(100 * std::sin(theta)), r(100 * std::sin(theta + t)), r(100 * std::sin(theta - t))}},
+            {5,
+             {true, true, true},
              {r(100 * std::sin(theta / 2)), r(100 * std::sin(theta / 2 + t)), r(100 * std::sin(theta / 2 - t))}},
             {6, {true, true, true}, {0, 123, 0}},
             {7, {true, true, true}, {0, -123, 0}},
@@ -54,9 +58,9 @@ TEST(ScopeMath, DotHeightBySpeedGainAndCoupling) {
         float top;
     };
     const Case cases[] = {
-        {10, 50, 1, false, 79},  {10, 50, 2, false, 54},    {10, 50, 10, false, -146}, {10, -50, 1, false, 129},
-        {10, -50, 1, true, 79},  {10, -50, 10, true, -146}, {0, 100, 10, false, 104},  {3, 7, 1, false, 102.95f},
-        {10, 285, 10, false, -1321},
+        {10, 50, 1, false, 79},   {10, 50, 2, false, 54},    {10, 50, 10, false, -146},
+        {10, -50, 1, false, 129}, {10, -50, 1, true, 79},    {10, -50, 10, true, -146},
+        {0, 100, 10, false, 104}, {3, 7, 1, false, 102.95f}, {10, 285, 10, false, -1321},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(dotTop(c.speed, c.value, c.gain, c.rectified), c.top)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ticks keep wall-clock time: a late wake-up runs the ticks it owes, within a
 // bound, and a stopped timer owes none. Every clock here is driven by hand.
 #include "shell/tick_schedule.h"
@@ -102,7 +103,7 @@ TEST(Timer, AHandlerThatDisablesItsTimerEndsTheReplay) {
 
 TEST(Timer, DisabledDuringAStallRunsNoneAfterIt) {
     FakeTimer t(4);
-    t.now += 30 * 4 * kMs;  // the loop was held up ...
+    t.now += 30 * 4 * kMs;      // the loop was held up ...
     t.timer.setEnabled(false);  // ... and the Hold click is handled first
     t.timer.wake();
     EXPECT_TRUE(t.replaying.empty());

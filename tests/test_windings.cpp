@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Winding reset, coil placement, the eight modes, the hub overlay and start-up.
 #include "support.h"
 #include "windings/winding_math.h"
@@ -44,6 +45,8 @@ struct ModeCase {
 
 TEST_F(Windings, EveryModeShowsItsCoilsPanelsAndCaption) {
     const float pp = 123.375f;
+    // One mode a row, as laid out by hand.
+    // clang-format off
     const ModeCase cases[] = {
         {0, "Conduttore", {0}, {{0, 120, 9, kWhite}}, true, false, false, false, false, {0}, 0, -1},
         {1, "Spira", {0, 1}, {{0, 120, 9, kWhite}, {1, 243.375f, 9, kWhite}}, true, false, false, true, true, {0, 1},
@@ -70,6 +73,7 @@ TEST_F(Windings, EveryModeShowsItsCoilsPanelsAndCaption) {
         {7, "HUB -MOTORE", range(0, 15, range(25, 40)), {{3, float(3 + (2 * 123.375) / 1.127), 11, kGreen}},
          false, true, true, false, false, {}, 2, 4},
     };
+    // clang-format on
     void (Form1::*handlers[8])() = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click, &Form1::Opt3_Click,
                                     &Form1::Opt4_Click, &Form1::Opt5_Click, &Form1::Opt6_Click, &Form1::Opt7_Click};
     for (const ModeCase& c : cases) {
@@ -181,8 +185,8 @@ TEST(WindingMath, PhaseColourRule) {
     int32_t colour = 0;
     std::vector<int32_t> got;
     for (int i = 0; i < 16; ++i) got.push_back(colour = phaseColour(i, 9, colour));
-    const std::vector<int32_t> want = {kRed,  kRed,  kRed,  kGreen, kGreen, kGreen, kBlue,  kBlue,
-                                       kBlue, kRed,  kRed,  kRed,   kGreen, kGreen, kGreen, kBlue};
+    const std::vector<int32_t> want = {kRed,  kRed, kRed, kGreen, kGreen, kGreen, kBlue,  kBlue,
+                                       kBlue, kRed, kRed, kRed,   kGreen, kGreen, kGreen, kBlue};
     EXPECT_EQ(got, want);
 }
 
@@ -217,14 +221,10 @@ TEST_F(Windings, HubLinksJoinCoilsThreeFourAndFiveInSeries) {
         int index;
         float left, width, height;
     } want[] = {
-        {52, first3, 9, 73},
-        {53, first3 + 95.0f, 9, 40},
-        {54, w->Pc(4)->left(), 9, 60},
-        {55, w->Pc(4)->left() + 95.0f, 9, 40},
-        {56, w->Pc(5)->left(), 9, 60},
-        {57, w->Pc(5)->left() + 95.0f, 9, 73},
-        {58, first3 + 95.0f, 118, 9},
-        {59, w->Pc(4)->left(), 119, 9},
+        {52, first3, 9, 73},           {53, first3 + 95.0f, 9, 40},
+        {54, w->Pc(4)->left(), 9, 60}, {55, w->Pc(4)->left() + 95.0f, 9, 40},
+        {56, w->Pc(5)->left(), 9, 60}, {57, w->Pc(5)->left() + 95.0f, 9, 73},
+        {58, first3 + 95.0f, 118, 9},  {59, w->Pc(4)->left(), 119, 9},
     };
     for (const auto& s : want) {
         EXPECT_EQ(w->Pc(s.index)->left(), s.left) << s.index;

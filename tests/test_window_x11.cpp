@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a real X server.
 #include "xsession.h"
 
@@ -26,7 +27,8 @@ TEST(RealWindow, OpensCentredAtItsSizeShowsTheFieldAndClosesCleanly) {
     auto greyColumns = [&app] {
         const QImage shot = app.grab();
         int grey = 0;
-        for (int x0 = 20; x0 < 990; x0 += 10) grey += shot.isNull() || (shot.pixel(x0, 64 + 300) & 0xFFFFFF) == 0xE0E0E0;
+        for (int x0 = 20; x0 < 990; x0 += 10)
+            grey += shot.isNull() || (shot.pixel(x0, 64 + 300) & 0xFFFFFF) == 0xE0E0E0;
         return grey;
     };
     const QDeadlineTimer deadline(10000);

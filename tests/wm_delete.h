@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a top-level window to close, as a window manager's close button does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks every visible window of class "velmorin" to close, as a window
 // manager's close button does (WM_DELETE_WINDOW), for scripts that need a
 // graceful exit. Exit code 0 when a window was asked, 1 when none was found.

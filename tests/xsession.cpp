@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "xsession.h"
 
 #include <QCoreApplication>
@@ -150,8 +151,8 @@ QImage RunningProgram::grab() const {
     Display* d = asDisplay(dpy_);
     const QRect g = geometry();
     if (g.isEmpty()) return {};
-    XImage* xi = XGetImage(d, DefaultRootWindow(d), g.x(), g.y(), unsigned(g.width()), unsigned(g.height()),
-                           AllPlanes, ZPixmap);
+    XImage* xi =
+        XGetImage(d, DefaultRootWindow(d), g.x(), g.y(), unsigned(g.width()), unsigned(g.height()), AllPlanes, ZPixmap);
     if (!xi) return {};
     QImage img(g.size(), QImage::Format_RGB32);
     for (int y = 0; y < g.height(); ++y)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real program on its own Xvfb display: start, find the window,
 // look at its pixels, click, close. Every wait is bounded.
 #pragma once
@@ -54,7 +55,7 @@ private:
     void xdotool(const QStringList& args) const;
     QProcess process_;
     QString display_;
-    void* dpy_ = nullptr;        // Display*
+    void* dpy_ = nullptr;       // Display*
     unsigned long window_ = 0;  // Window
 };
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the small BMP files that seed the field-image fuzzer and that the
 tests read back: every bit depth and compression the format knows, bottom-up
 and top-down, with 40-, 108- and 124-byte headers, plus damaged ones.

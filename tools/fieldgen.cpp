@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the picture of the rotor's magnetic field that the program scrolls
 // behind the coils:   fieldgen <poles> <output.bmp>
 //
@@ -71,9 +72,7 @@ Rgb hsl(double hueDeg, double s, double l) {
 // y = row + 0.5), in units where mu0 * M = 1.
 struct Field {
     std::vector<double> a, bx, by;
-    double at(const std::vector<double>& v, int col, int row) const {
-        return v[row * kWidth + col];
-    }
+    double at(const std::vector<double>& v, int col, int row) const { return v[row * kWidth + col]; }
 };
 
 // Magnetisation M_y = sum a_n cos(n theta) with theta = 0 on an N pole centre.
@@ -85,9 +84,9 @@ Field computeField(int poles) {
     const double pitch = double(kWidth) / poles;
     const double k1 = kPi / pitch;
     const double phi0 = kPi - kPi * poles * kPhaseColumn / kWidth;
-    const double half = kHeight / 2.0;           // L
-    const double t = kMagnetRows;                // magnet thickness
-    const double c = half - t;                   // half the air gap
+    const double half = kHeight / 2.0;  // L
+    const double t = kMagnetRows;       // magnet thickness
+    const double c = half - t;          // half the air gap
 
     struct Harmonic {
         double q;
@@ -167,8 +166,7 @@ struct Poles {
         north = (std::fmod(std::fabs(k), 2.0) == 0) == top;
         const double yIn = top ? y : y - (kHeight - kMagnetRows);
         const double rim = 1.2;
-        if (halfWidth - std::fabs(dx) < rim || (top && kMagnetRows - yIn < rim) ||
-            (bottom && yIn < rim))
+        if (halfWidth - std::fabs(dx) < rim || (top && kMagnetRows - yIn < rim) || (bottom && yIn < rim))
             return Spot::Rim;
         return Spot::Magnet;
     }
@@ -224,7 +222,8 @@ QImage arrowMask(const Field& f, const Poles& magnets, int poles, double step) {
             const double centre = magnets.firstNorth + k * magnets.pitch;
             for (const double level : {0.0}) {
                 // Where the line A = level * step crosses this row within the pole.
-                const int from = int(std::floor(centre - magnets.pitch / 2)), to = int(std::ceil(centre + magnets.pitch / 2));
+                const int from = int(std::floor(centre - magnets.pitch / 2)),
+                          to = int(std::ceil(centre + magnets.pitch / 2));
                 for (int x = from; x < to; ++x) {
                     const int c0 = ((x % kWidth) + kWidth) % kWidth, c1 = (c0 + 1) % kWidth;
                     const double a0 = f.at(f.a, c0, row) - level * step, a1 = f.at(f.a, c1, row) - level * step;
@@ -236,7 +235,8 @@ QImage arrowMask(const Field& f, const Poles& magnets, int poles, double step) {
                     if (len <= 0) continue;
                     const QPointF dir(bx / len, by / len), across(-dir.y(), dir.x());
                     const QPointF at(x + t + 0.5, row + 0.5);
-                    const QPointF head[3] = {at + dir * 6.0, at - dir * 5.0 + across * 5.0, at - dir * 5.0 - across * 5.0};
+                    const QPointF head[3] = {at + dir * 6.0, at - dir * 5.0 + across * 5.0,
+                                             at - dir * 5.0 - across * 5.0};
                     for (const double shift : {-double(kWidth), 0.0, double(kWidth)}) {
                         QPointF moved[3];
                         for (int i = 0; i < 3; ++i) moved[i] = head[i] + QPointF(shift, 0);
@@ -343,9 +343,9 @@ std::vector<uint8_t> encodeBmp(const std::vector<uint8_t>& rgb) {
     put32(v, 40);
     put32(v, kWidth);
     put32(v, kHeight);
-    put16(v, 1);     // planes
-    put16(v, 24);    // bits per pixel
-    put32(v, 0);     // BI_RGB
+    put16(v, 1);   // planes
+    put16(v, 24);  // bits per pixel
+    put32(v, 0);   // BI_RGB
     put32(v, pixelBytes);
     put32(v, 2835);  // 72 dpi
     put32(v, 2835);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/controls_math.h"
 
 #include "induction/induction_math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the controls that follow the state, free of the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "induction/induction_math.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The induced voltages and what the display derives from them, free of the window.
 #pragma once
 

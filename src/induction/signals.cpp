@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The signal step of the rotor tick: markers, hub sum, captions, meter.
 #include "induction/induction_math.h"
 #include "shell/form1.h"

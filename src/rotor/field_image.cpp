@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a field image file.
 #include "rotor/field_image.h"
 

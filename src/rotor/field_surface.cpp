@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and releasing the field image the window holds.
 #include "rotor/field_image.h"
 #include "shell/form1.h"

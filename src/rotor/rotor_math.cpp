@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rotor/rotor_math.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic of the rotor tick, free of the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rotor tick: scroll the field image through the rotor view and keep the
 // electrical angle.
 #include "rotor/rotor_math.h"
@@ -12,10 +13,8 @@ void Form1::TimerScroll_Timer() {
         BitBlt(Pc0->hDC(), c.dstX, 0, c.width, kFieldRows, field, c.srcX, 0);
     }
     // A replayed tick that another follows leaves the painting to the last.
-    if (TimerScroll->catchingUp())
-        Pc0->client()->update();
-    else
-        Pc0->Refresh();
+    if (TimerScroll->catchingUp()) Pc0->client()->update();
+    else Pc0->Refresh();
     state.ScrollPos = advanceScroll(state.ScrollPos, state.Speed);
     state.RotorAngle = rotorAngle(state.ScrollPos, state.PoleCount);
     SignalStep();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three-channel oscilloscope.
 #include "scope/scope_math.h"
 #include "shell/form1.h"

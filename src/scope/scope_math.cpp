@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scope/scope_math.h"
 
 #include "windings/winding_math.h"

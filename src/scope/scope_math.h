@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Channel values and dot heights of the oscilloscope, free of the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/app.h"
 
 #include <QApplication>
@@ -16,6 +17,5 @@ void configureApplication(QApplication& app) {
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    else delete qtTexts;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
@@ -6,18 +7,20 @@
 CommandLine parseCommandLine(const QStringList& args) {
     const QString name = QStringLiteral("velmorin");
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Animazione dell'induzione elettromagnetica nelle piccole macchine elettriche."));
+    parser.setApplicationDescription(
+        QStringLiteral("Animazione dell'induzione elettromagnetica nelle piccole macchine elettriche."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Mostra questo aiuto ed esce."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Mostra la versione ed esce."));
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
                                         QStringLiteral("Apre la finestra a schermo intero (F11 alterna, Esc esce)."));
-    const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Ingrandimento della finestra, da %1 a %2 (Ctrl + e Ctrl - lo cambiano).")
-                                      .arg(kMinZoom)
-                                      .arg(kMaxZoom),
-                                  QStringLiteral("percento"));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Ingrandimento della finestra, da %1 a %2 (Ctrl + e Ctrl - lo cambiano).")
+            .arg(kMinZoom)
+            .arg(kMaxZoom),
+        QStringLiteral("percento"));
     parser.addOptions({help, version, fullScreen, zoom});
 
     CommandLine c;

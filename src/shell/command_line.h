@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's options, read before any window or display is needed.
 #pragma once
 

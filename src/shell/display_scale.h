@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the display's scale comes from. Qt places widgets at whole logical
 // pixels, which at a fractional device pixel ratio fall between device pixels;
 // so Qt draws 1:1 and the element layer takes the ratio into its own mapping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/elements.h"
 #include "shell/surfaces.h"
 
@@ -82,10 +83,18 @@ void Line::set(float& field, float v) {
     touched(before);
 }
 
-void Line::setX1(float v) { set(x1_, v); }
-void Line::setY1(float v) { set(y1_, v); }
-void Line::setX2(float v) { set(x2_, v); }
-void Line::setY2(float v) { set(y2_, v); }
+void Line::setX1(float v) {
+    set(x1_, v);
+}
+void Line::setY1(float v) {
+    set(y1_, v);
+}
+void Line::setX2(float v) {
+    set(x2_, v);
+}
+void Line::setY2(float v) {
+    set(y2_, v);
+}
 
 void Line::setBorderWidth(int16_t w) {
     if (w == width_) return;
@@ -146,12 +155,13 @@ void Line::paint(QPainter& p) const {
     p.save();
     if (straight) {
         const QRectF r = QRectF(a, b).normalized().adjusted(-across.x() * w / 2, -across.y() * w / 2,
-                                                           across.x() * w / 2, across.y() * w / 2);
+                                                            across.x() * w / 2, across.y() * w / 2);
         const QRect whole = r.toRect();
         if (QRectF(whole) == r) {
             // Whole pixels map edge by edge, as the panels do: crisp at any scale.
-            const QRect dev(QPoint(owner_->mapX(whole.left() * u), owner_->mapY(whole.top() * u)),
-                            QPoint(owner_->mapX((whole.right() + 1) * u) - 1, owner_->mapY((whole.bottom() + 1) * u) - 1));
+            const QRect dev(
+                QPoint(owner_->mapX(whole.left() * u), owner_->mapY(whole.top() * u)),
+                QPoint(owner_->mapX((whole.right() + 1) * u) - 1, owner_->mapY((whole.bottom() + 1) * u) - 1));
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(dev, colour);
         } else {
@@ -180,7 +190,8 @@ void Line::paintCached(QPainter& p, const QLineF& l, double w, const QColor& col
         p.drawLine(l);
         return;
     }
-    const QRectF box = QRectF(l.p1(), l.p2()).normalized().adjusted(-w / 2.0 - 1, -w / 2.0 - 1, w / 2.0 + 1, w / 2.0 + 1);
+    const QRectF box =
+        QRectF(l.p1(), l.p2()).normalized().adjusted(-w / 2.0 - 1, -w / 2.0 - 1, w / 2.0 + 1, w / 2.0 + 1);
     const QRect device = t.mapRect(box).toAlignedRect();
     const CacheKey key{l, w, colour.rgba(), t.m11(), t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
     if (!(key == cacheKey_) || cache_.isNull()) {
@@ -326,8 +337,7 @@ void ClientArea::resizeCanvas() {
     canvas_ = std::move(fresh);
     const std::vector<BlockCopy> copies = std::move(copies_);
     copies_.clear();
-    for (const BlockCopy& c : copies)
-        BitBlt(Surface{&canvas_, this}, c.x, c.y, c.w, c.h, &c.source, c.sx, c.sy);
+    for (const BlockCopy& c : copies) BitBlt(Surface{&canvas_, this}, c.x, c.y, c.w, c.h, &c.source, c.sx, c.sy);
 }
 
 void ClientArea::noteCopy(BlockCopy c) {
@@ -378,7 +388,8 @@ int ClientArea::mapY(double v) const {
 
 QPointF ClientArea::mapPoint(double x, double y) const {
     const double s = scale();
-    return QPointF((origin_.x() + x / unit_) * s - deviceOrigin_.x(), (origin_.y() + y / unit_) * s - deviceOrigin_.y());
+    return QPointF((origin_.x() + x / unit_) * s - deviceOrigin_.x(),
+                   (origin_.y() + y / unit_) * s - deviceOrigin_.y());
 }
 
 QRect ClientArea::mapRect(double left, double top, double width, double height) const {
@@ -527,8 +538,8 @@ void Panel::place() {
     setGeometry(outer);
     const int b = border_ == Border::Thin ? container_->borderPixels() : 0;
     const int u = container_->unit();
-    const QPointF layout = container_->layoutOrigin() + QPointF(double(box_.left) / u + (b ? 1 : 0),
-                                                                double(box_.top) / u + (b ? 1 : 0));
+    const QPointF layout = container_->layoutOrigin() +
+                           QPointF(double(box_.left) / u + (b ? 1 : 0), double(box_.top) / u + (b ? 1 : 0));
     const QRect inner = outer.adjusted(b, b, -b, -b);
     client_->setOrigin(layout, container_->deviceOrigin() + inner.topLeft());
     client_->setGeometry(b, b, std::max(0, inner.width()), std::max(0, inner.height()));
@@ -692,9 +703,7 @@ bool TextBox::event(QEvent* e) {
     const bool handled = QPlainTextEdit::event(e);
     switch (e->type()) {
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        update();
-        break;
+    case QEvent::FocusOut: update(); break;
     case QEvent::Move:
     case QEvent::Resize: {
         // Room for the focus frame inside the shown part, so the text never moves.
@@ -706,14 +715,11 @@ bool TextBox::event(QEvent* e) {
     case QEvent::Paint: {
         QPainter p(this);
         const QRect shown = shownRect();
-        if (hasFocus())
-            fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
-        else
-            fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
+        if (hasFocus()) fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
+        else fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return handled;
 }

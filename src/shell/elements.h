@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene elements of the window, built on Qt Widgets.
 //
 // Windowed elements (picture boxes, frames, buttons, the text box) are real

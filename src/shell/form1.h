@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one window: every scene element, the window state, the handlers and the
 // private procedures. The definitions live in the folder of their subsystem.
 #pragma once
@@ -90,8 +91,8 @@ public:
     ElementArray<Shape> Sp{3};
     Image* Img1 = nullptr;
 
-    OptionButton *Opt0 = nullptr, *Opt1 = nullptr, *Opt2 = nullptr, *Opt3 = nullptr, *Opt4 = nullptr,
-                 *Opt5 = nullptr, *Opt6 = nullptr, *Opt7 = nullptr;
+    OptionButton *Opt0 = nullptr, *Opt1 = nullptr, *Opt2 = nullptr, *Opt3 = nullptr, *Opt4 = nullptr, *Opt5 = nullptr,
+                 *Opt6 = nullptr, *Opt7 = nullptr;
     OptionButton *OpOS1 = nullptr, *OpOS2 = nullptr, *OpOs3 = nullptr, *OpOSA = nullptr, *OpOsC = nullptr;
     CheckBox* ChH = nullptr;
     CommandButton *BtPlus = nullptr, *Btminus = nullptr, *Btleft = nullptr, *BtRight = nullptr;

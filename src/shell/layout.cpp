@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
 #include "shell/form1.h"
@@ -143,7 +144,8 @@ void Form1::buildLayout() {
     // Description panel.
     Pc8 = new PictureBox(client, ElementBox{760, 448, 233, 217}, Border::Thin, kWindowBackground, kFine, false);
     Pc8->setVisible(false);
-    TxB = new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
+    TxB =
+        new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
 
     TimerScroll = new Timer(this, 20, false, [this] { TimerScroll_Timer(); });
     Tim = new Timer(this, 4, true, [this] { Tim_Timer(); });

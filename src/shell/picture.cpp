@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/picture.h"
 
 #include <QFont>
@@ -74,8 +75,8 @@ QPolygonF coilSide(double toothHalf, double r0, double r1, double halfPitch, dou
     auto edge = [&](double r) { return (r - gap * s) / c * s - gap * c; };
     const double k = right ? 1.0 : -1.0;
     const double x0 = toothHalf + 1.5;
-    return QPolygonF({QPointF(k * x0, -r1), QPointF(k * edge(r1), -r1), QPointF(k * edge(r0), -r0),
-                      QPointF(k * x0, -r0)});
+    return QPolygonF(
+        {QPointF(k * x0, -r1), QPointF(k * edge(r1), -r1), QPointF(k * edge(r0), -r0), QPointF(k * x0, -r0)});
 }
 
 void drawLabel(QPainter& p, const QString& text, QPointF at, QPointF target) {
@@ -98,7 +99,7 @@ void drawLabel(QPainter& p, const QString& text, QPointF at, QPointF target) {
     p.drawText(QRectF(at.x() + 4, at.y() - 14, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-} // namespace
+}  // namespace
 
 QImage machinePicture() {
     QImage img(411, 239, QImage::Format_RGB32);
@@ -192,8 +193,8 @@ QImage machinePicture() {
         p.drawPath(ringSector(c, rMagIn, rMagOut, a - polePitch / 2 + 2, a + polePitch / 2 - 2));
         p.setPen(Qt::white);
         const QPointF at = polar(c, (rMagIn + rMagOut) / 2, a);
-        p.drawText(QRectF(at.x() - 14, at.y() - 13, 28, 26), Qt::AlignCenter, north ? QStringLiteral("N")
-                                                                                    : QStringLiteral("S"));
+        p.drawText(QRectF(at.x() - 14, at.y() - 13, 28, 26), Qt::AlignCenter,
+                   north ? QStringLiteral("N") : QStringLiteral("S"));
     }
 
     // Rotor hub, with an arrow for the sense of rotation.
@@ -239,7 +240,7 @@ QImage iconPicture(int size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 256.0, size / 256.0);
     const QPointF c(128, 128);
-    const double px = 256.0 / size; // one device pixel, in icon units
+    const double px = 256.0 / size;  // one device pixel, in icon units
 
     // Copper winding around the rotor, shaded like a tube.
     QRadialGradient tube(c, kIconCoilOut);
@@ -302,14 +303,14 @@ QByteArray iconSvg() {
     auto hex = [](const QColor& col) { return col.name().toLatin1(); };
     auto stops = [&](std::initializer_list<std::pair<double, QColor>> list) {
         QByteArray s;
-        for (const auto& [at, col] : list)
-            s += "<stop offset=\"" + num(at) + "\" stop-color=\"" + hex(col) + "\"/>";
+        for (const auto& [at, col] : list) s += "<stop offset=\"" + num(at) + "\" stop-color=\"" + hex(col) + "\"/>";
         return s;
     };
     // Same light as the painted icon: from the upper left.
     auto shade = [&](const char* id, double r, QColor light, QColor base, QColor dark) {
-        return "<radialGradient id=\"" + QByteArray(id) + "\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" +
-               num(r) + "\" fx=\"" + num(128 - 0.45 * r) + "\" fy=\"" + num(128 - 0.45 * r) + "\">" +
+        return "<radialGradient id=\"" + QByteArray(id) +
+               "\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" + num(r) + "\" fx=\"" +
+               num(128 - 0.45 * r) + "\" fy=\"" + num(128 - 0.45 * r) + "\">" +
                stops({{0.0, light}, {0.55, base}, {1.0, dark}}) + "</radialGradient>\n";
     };
 
@@ -317,8 +318,8 @@ QByteArray iconSvg() {
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
     svg += "<defs>\n";
-    svg += "<radialGradient id=\"tube\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" + num(kIconCoilOut) +
-           "\">" +
+    svg += "<radialGradient id=\"tube\" gradientUnits=\"userSpaceOnUse\" cx=\"128\" cy=\"128\" r=\"" +
+           num(kIconCoilOut) + "\">" +
            stops({{kIconCoilIn / kIconCoilOut, kCopperDark},
                   {0.80, kCopper},
                   {0.87, kCopperLight},
@@ -335,7 +336,8 @@ QByteArray iconSvg() {
     const double mid = (kIconCoilIn + kIconCoilOut) / 2;
     svg += "<circle cx=\"128\" cy=\"128\" r=\"" + num(mid) + "\" fill=\"none\" stroke=\"url(#tube)\" stroke-width=\"" +
            num(kIconCoilOut - kIconCoilIn) + "\"/>\n";
-    svg += "<g clip-path=\"url(#coil)\" stroke=\"" + hex(kCopperDark) + "\" stroke-opacity=\"0.75\" stroke-width=\"4\">\n";
+    svg += "<g clip-path=\"url(#coil)\" stroke=\"" + hex(kCopperDark) +
+           "\" stroke-opacity=\"0.75\" stroke-width=\"4\">\n";
     for (int i = 0; i < kIconTurns; ++i) {
         const double a = i * 360.0 / kIconTurns;
         svg += "<line x1=\"" + pt(kIconCoilIn, a).replace(' ', "\" y1=\"") + "\" x2=\"" +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures drawn by the program itself: the machine shown beside the
 // oscilloscope and the program's icon.
 #pragma once

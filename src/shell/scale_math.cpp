@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/scale_math.h"
 
 #include <charconv>
@@ -18,8 +19,7 @@ ScaleFactorChoice chooseScaleFactor(std::string_view value) {
     double f = 0;
     const char* end = value.data() + value.size();
     const auto [ptr, ec] = std::from_chars(value.data(), end, f);
-    if (value.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
-        std::isnan(f))
+    if (value.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(f))
         return {true, 1.0};
     if (ec == std::errc::result_out_of_range) {  // beyond a double: tiny when its exponent is negative
         const size_t e = value.find_first_of("eE");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Replaces a QT_SCALE_FACTOR the program cannot run at by the nearest one it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Off-screen surfaces for the field images, addressed by a 32-bit handle
 // (0 = none), and the block copy from such a surface into a canvas.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/tick_schedule.h"
 
 #include <algorithm>

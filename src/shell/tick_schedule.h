@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the ticks of a periodic timer fall due, counted against a monotonic
 // clock that the caller reads: a late wake-up still owes the ticks that fell
 // due meanwhile, so the animation keeps wall-clock time when the event loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale of the whole scene: display scale, zoom steps and full screen.
 // Only the window's client area learns the factor; the handlers never do.
 #include "shell/display_scale.h"
@@ -111,8 +112,7 @@ void Form1::fitScene() {
     const double s = size() == sceneSize(wanted) ? wanted : fittingScale(size());
     const QSize scene = sceneSize(s);
     client->setScale(s);
-    client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(),
-                        scene.height());
+    client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
 }
 
 void Form1::addScaleKeys() {

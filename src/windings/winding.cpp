@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clearing the coil picture and placing coils.
 #include "shell/form1.h"
 #include "windings/winding_math.h"
@@ -59,8 +60,7 @@ void Form1::PlaceCoil(int16_t index, double left, double span, int16_t thickness
     placeEndTurns(Tsa(index), Tsb(index), Tsc(index), Tsd(index), x0, span, thickness, colour);
 }
 
-void Form1::PlaceHubCoil(int32_t index, double left, double span, int16_t thickness, int32_t colour,
-                         double& offset) {
+void Form1::PlaceHubCoil(int32_t index, double left, double span, int16_t thickness, int32_t colour, double& offset) {
     const double x0 = left + offset;
     offset = x0;
     placeSides(Pc(index), Pc(index + 25), left, span, thickness, colour);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windings/winding_math.h"
 
 #include <cmath>
@@ -20,12 +21,11 @@ int32_t phaseColour(int i, int n, int32_t previous) {
 }
 
 QString windingText(int entry) {
-    static const char* const heading[5] = {"Avvolgimento monofase ", "Avvolgimento bifase ",
-                                           "Avvolgimento trifase ", "Avvolgimento 'PIGGOT'",
-                                           "Avvolgimento 'HUB'"};
+    static const char* const heading[5] = {"Avvolgimento monofase ", "Avvolgimento bifase ", "Avvolgimento trifase ",
+                                           "Avvolgimento 'PIGGOT'", "Avvolgimento 'HUB'"};
     static const char* const poles[5] = {"8 poli", "8 poli", "8 poli", "8 poli", "10 poli"};
-    static const char* const coils[5] = {"8 bobine ", "8 bobine per fase", "8 bobine per fase",
-                                         "2 bobine per fase", "3 bobine per fase"};
+    static const char* const coils[5] = {"8 bobine ", "8 bobine per fase", "8 bobine per fase", "2 bobine per fase",
+                                         "3 bobine per fase"};
     if (entry < 0 || entry > 4) return {};
     const QString crlf = QStringLiteral("\r\n");
     return QLatin1String(heading[entry]) + crlf + crlf + QLatin1String(poles[entry]) + crlf +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coil layouts, colours and descriptions of the windings, free of the window.
 #pragma once
 
@@ -19,10 +20,10 @@ int32_t phaseColour(int i, int n, int32_t previous);
 QString windingText(int entry);
 
 struct CoilSpec {
-    double left;       // x of the first side's left edge
-    double span;       // first side to second side
-    int16_t thickness; // end-turn width; the strips are 3 px wider
-    double offset;     // from left to where the end turns meet the first side
+    double left;        // x of the first side's left edge
+    double span;        // first side to second side
+    int16_t thickness;  // end-turn width; the strips are 3 px wider
+    double offset;      // from left to where the end turns meet the first side
     int32_t colour;
 };
 
