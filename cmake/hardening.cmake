@@ -17,3 +17,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_FLAGS MATCHES "-f
   add_link_options("$<${_release}:LINKER:-z,relro>" "$<${_release}:LINKER:-z,now>")
   unset(_release)
 endif()
+# What the install test may expect of the packaged program.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(VELMORIN_HARDENED 1)
+else()
+  set(VELMORIN_HARDENED 0)
+endif()

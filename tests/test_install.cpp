@@ -288,7 +288,8 @@ TEST_F(DebianPackage, LintianFindsNoErrorOrWarning) {
     if (lintian.isEmpty()) GTEST_SKIP() << "lintian is not installed (scripts/deps installs it)";
     const Outcome l = run(lintian, {QStringLiteral("--display-info"), deb_});
     EXPECT_TRUE(complaints(l.output).isEmpty()) << l.output.toStdString();
-    EXPECT_FALSE(l.output.contains(QLatin1String("hardening-"))) << l.output.toStdString();
+    // The sanitizer build is instrumented instead of hardened.
+    if (VELMORIN_HARDENED) EXPECT_FALSE(l.output.contains(QLatin1String("hardening-"))) << l.output.toStdString();
     EXPECT_EQ(l.code, 0) << l.output.toStdString();
 }
 
