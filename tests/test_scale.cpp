@@ -17,6 +17,9 @@ int dev(double v, double s) {
 // What the window's backing store holds: partial repaints included, so a
 // dirty rectangle that is too small shows as a trail.
 QImage screenImage(QWidget* w) {
+    // A frame may still be held back by the frame pacing: let it through.
+    settle();
+    QCoreApplication::sendPostedEvents();
     settle();
     return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -37,6 +40,9 @@ protected:
     void SetUp() override {
         w = std::make_unique<Window>(buildDir());
         form = w->form.get();
+        // The scene's own oscilloscope ticks would keep repainting, and under a
+        // sanitizer on a loaded machine hold back the frame a test looks at.
+        form->Tim->setEnabled(false);
         form->setDisplayScale(GetParam());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
