@@ -33,8 +33,9 @@ struct Running {
     Form1 w;
 };
 
-void BM_CopyOfOneFieldImage(benchmark::State& state) {
-    const size_t bytes = size_t(987) * 353 * 4;
+// The plain copy of one field image's pixels at a scale: the floor of a rotor tick.
+void copyFieldPixels(benchmark::State& state, int scale) {
+    const size_t bytes = size_t(987 * scale) * size_t(353 * scale) * 4;
     std::vector<char> from(bytes, 1), to(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -42,6 +43,8 @@ void BM_CopyOfOneFieldImage(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+
+void BM_CopyOfOneFieldImage(benchmark::State& state) { copyFieldPixels(state, 1); }
 
 void BM_RotorTick(benchmark::State& state) {
     Running r(&Form1::Opt0_Click);
@@ -76,20 +79,7 @@ void BM_ScopeTick(benchmark::State& state) {
 
 // At a display scale of 2 and 3 (the argument) the same tick copies and shows
 // scale^2 times the pixels: its goal is the same ratio to a copy of as many.
-int devicePixels(int layout, int scale) {
-    return layout * scale;
-}
-
-void BM_CopyOfOneFieldImageAtScale(benchmark::State& state) {
-    const int s = int(state.range(0));
-    const size_t bytes = size_t(devicePixels(987, s)) * devicePixels(353, s) * 4;
-    std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
+void BM_CopyOfOneFieldImageAtScale(benchmark::State& state) { copyFieldPixels(state, int(state.range(0))); }
 
 void BM_RotorTickAtScale(benchmark::State& state) {
     Running r(&Form1::Opt0_Click);

@@ -14,16 +14,10 @@
 
 #include <memory>
 
-inline QImage grabImage(QWidget* w) {
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-inline QImage grabClient(Panel* p) {
-    return grabImage(p->client());
-}
+inline QImage grabImage(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+inline QImage grabClient(Panel* p) { return grabImage(p->client()); }
 // 0xRRGGBB of a pixel.
-inline uint32_t rgb(const QImage& img, int x, int y) {
-    return img.pixel(x, y) & 0xFFFFFFu;
-}
+inline uint32_t rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
 
 // Counts the paint events of a widget and the area they covered.
 class PaintSpy : public QObject {
@@ -51,14 +45,10 @@ private:
 };
 
 // Lets queued updates reach the screen (Qt paces them by the window's frame rate).
-inline void settle() {
-    QTest::qWait(40);
-}
+inline void settle() { QTest::qWait(40); }
 
 // Directory of the test programs, where the build puts the two field images.
-inline QString buildDir() {
-    return QCoreApplication::applicationDirPath();
-}
+inline QString buildDir() { return QCoreApplication::applicationDirPath(); }
 
 // ---- BMP fixtures ------------------------------------------------------------
 
@@ -118,9 +108,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A field image whose every column has its own colour: R = x & 255, G = x >> 8, B = 0x5A.
-inline uint32_t columnColour(int x) {
-    return uint32_t((x & 0xFF) << 16 | (x >> 8) << 8 | 0x5A);
-}
+inline uint32_t columnColour(int x) { return uint32_t((x & 0xFF) << 16 | (x >> 8) << 8 | 0x5A); }
 inline QByteArray columnImage(int w = 987, int h = 353) {
     return bmpBytes(w, h, 24, false, [](int x, int) { return columnColour(x); });
 }

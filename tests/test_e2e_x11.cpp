@@ -32,25 +32,15 @@ constexpr QPoint kNarrower(177, 505), kWider(257, 505);
 constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
 constexpr QRgb kScopeBack = 0xFFFFC0;
 
-QPoint modeButton(int n) {
-    return {68, 456 + 24 * n};
-}
+QPoint modeButton(int n) { return {68, 456 + 24 * n}; }
 
-QPoint view(int x, int y) {
-    return kView + QPoint(x, y);
-}
+QPoint view(int x, int y) { return kView + QPoint(x, y); }
 
-QRgb rgb(const QImage& shot, QPoint p) {
-    return shot.pixel(p) & 0xFFFFFF;
-}
+QRgb rgb(const QImage& shot, QPoint p) { return shot.pixel(p) & 0xFFFFFF; }
 
-bool sameIn(const QImage& a, const QImage& b, const QRect& r) {
-    return a.copy(r) == b.copy(r);
-}
+bool sameIn(const QImage& a, const QImage& b, const QRect& r) { return a.copy(r) == b.copy(r); }
 
-QString program() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin");
-}
+QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"); }
 
 // What the oscilloscope shows, ignoring a band around the axis where traces
 // of a resting rotor and the beam dots lie.
@@ -83,9 +73,7 @@ Traces traces(const QImage& shot) {
     return t;
 }
 
-bool allChannels(const Traces& t) {
-    return t.channel[0] && t.channel[1] && t.channel[2];
-}
+bool allChannels(const Traces& t) { return t.channel[0] && t.channel[1] && t.channel[2]; }
 
 // Left edges (view x) of the white strips crossing a view row: a black
 // border, 7 white pixels, a black border.

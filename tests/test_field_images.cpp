@@ -53,9 +53,7 @@ struct FieldCase {
     int poles;
     const char* file;
 };
-void PrintTo(const FieldCase& c, std::ostream* os) {
-    *os << c.file;
-}
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.file; }
 
 class FieldImage : public ::testing::TestWithParam<FieldCase> {
 protected:

@@ -19,13 +19,9 @@ const int kSceneWidth = int(std::floor(1001 * kScale + 0.5));
 const int kLeft = (kWidth - kSceneWidth) / 2;
 
 // A layout point of the window on the screen.
-QPoint at(double x, double y) {
-    return {kLeft + int(std::floor(x * kScale + 0.5)), int(std::floor(y * kScale + 0.5))};
-}
+QPoint at(double x, double y) { return {kLeft + int(std::floor(x * kScale + 0.5)), int(std::floor(y * kScale + 0.5))}; }
 
-QRgb rgb(const QImage& shot, QPoint p) {
-    return shot.pixel(p) & 0xFFFFFF;
-}
+QRgb rgb(const QImage& shot, QPoint p) { return shot.pixel(p) & 0xFFFFFF; }
 
 // Pixels of the pure phase colours along a row of the rotor view.
 struct Phases {

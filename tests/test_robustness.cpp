@@ -72,16 +72,21 @@ void paste(TextBox* box, Path path, QMimeData* source) {
     QCoreApplication::processEvents();
 }
 
-class Paste : public ::testing::TestWithParam<Path> {};
+// The single-phase mode's description in the box, the window shown.
+class Paste : public ::testing::TestWithParam<Path> {
+protected:
+    void SetUp() override {
+        w->Opt2_Click();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    }
+    QTemporaryDir dir;
+    Window w{dir.path()};
+};
 
 // An empty clipboard source crashed Qt's own insertion; nothing and non-text
 // are ignored through every path, also while Hold is set.
 TEST_P(Paste, NothingOrNoTextLeavesTheBoxAsItIsEvenUnderHold) {
-    QTemporaryDir dir;
-    Window w(dir.path());
-    w->Opt2_Click();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     const QString before = w->TxB->toPlainText();
     ASSERT_FALSE(before.isEmpty());
     for (bool hold : {false, true}) {
@@ -105,11 +110,6 @@ TEST_P(Paste, NothingOrNoTextLeavesTheBoxAsItIsEvenUnderHold) {
 TEST_P(Paste, TextArrivesAndNothingElse) {
     if (GetParam() == Path::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
         GTEST_SKIP() << "no selection here; the real-window test pastes it";
-    QTemporaryDir dir;
-    Window w(dir.path());
-    w->Opt2_Click();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     const QString before = w->TxB->toPlainText();
     auto* mixed = new QMimeData;
     mixed->setData(QStringLiteral("text/markdown"), "**grassetto**");

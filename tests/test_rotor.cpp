@@ -10,9 +10,7 @@
 
 namespace {
 
-QImage canvas(Form1* w) {
-    return w->Pc0->client()->canvas();
-}
+QImage canvas(Form1* w) { return w->Pc0->client()->canvas(); }
 
 class Rotor : public ::testing::Test {
 protected:

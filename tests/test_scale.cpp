@@ -10,9 +10,7 @@
 
 namespace {
 
-int dev(double v, double s) {
-    return int(std::floor(v * s + 0.5));
-}
+int dev(double v, double s) { return int(std::floor(v * s + 0.5)); }
 
 // What the window's backing store holds: partial repaints included, so a
 // dirty rectangle that is too small shows as a trail.
@@ -24,9 +22,7 @@ QImage screenImage(QWidget* w) {
     return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect inForm(QWidget* form, QWidget* w) {
-    return QRect(w->mapTo(form, QPoint(0, 0)), w->size());
-}
+QRect inForm(QWidget* form, QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
 
 // Where a widget shows: its rectangle cut by every container above it.
 QRect visibleInForm(QWidget* form, QWidget* w) {

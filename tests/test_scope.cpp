@@ -7,9 +7,7 @@
 
 namespace {
 
-int16_t r(double v) {
-    return int16_t(std::nearbyint(v));
-}
+int16_t r(double v) { return int16_t(std::nearbyint(v)); }
 
 TEST(ScopeMath, ChannelValuesOfEachMode) {
     for (double theta : {0.0, 1.0, 2.5, 17.3}) {

@@ -9,9 +9,7 @@
 
 namespace {
 
-QString program() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin");
-}
+QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"); }
 
 TEST(RealWindow, OpensCentredAtItsSizeShowsTheFieldAndClosesCleanly) {
     XServer x(1280, 800);

@@ -17,9 +17,7 @@
 
 namespace {
 
-Display* asDisplay(void* d) {
-    return static_cast<Display*>(d);
-}
+Display* asDisplay(void* d) { return static_cast<Display*>(d); }
 
 bool displayFree(int n) {
     return !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
@@ -27,9 +25,7 @@ bool displayFree(int n) {
 }
 
 // Errors about windows that vanished while we looked at them are expected.
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 

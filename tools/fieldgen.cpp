@@ -49,9 +49,7 @@ struct Rgb {
     double r, g, b;  // 0..1
 };
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb hsl(double hueDeg, double s, double l) {
     const double c = (1 - std::fabs(2 * l - 1)) * s;
@@ -172,6 +170,19 @@ struct Poles {
     }
 };
 
+// Coverage masks: white where a shape covers, smoothed at its edges.
+QImage blankMask() {
+    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
+    mask.fill(0);
+    return mask;
+}
+
+void coverWith(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+}
+
 // Coverage (0..255) of the magnets' letters, drawn from the outlines of a
 // real typeface and antialiased by Qt's rasteriser; each letter is centred in
 // its magnet, and drawn once more a turn away where it crosses the seam.
@@ -187,12 +198,9 @@ QImage letterMask(const Poles& magnets, int poles, const QString& family) {
         const QRectF box = p.boundingRect();
         glyph[n] = p.translated(-box.center());
     }
-    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
-    mask.fill(0);
+    QImage mask = blankMask();
     QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    coverWith(painter);
     for (int k = 0; k < poles; ++k) {
         const double cx = magnets.firstNorth + k * magnets.pitch;
         for (const bool top : {true, false}) {
@@ -210,40 +218,34 @@ QImage letterMask(const Poles& magnets, int poles, const QString& family) {
 // S: on the line through each pole's centre, in the free air between the
 // magnets and the coils' end turns (elsewhere the lines crowd too close).
 constexpr int kArrowRows[2] = {72, 288};
-QImage arrowMask(const Field& f, const Poles& magnets, int poles, double step) {
-    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
-    mask.fill(0);
+QImage arrowMask(const Field& f, const Poles& magnets, int poles) {
+    QImage mask = blankMask();
     QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    coverWith(painter);
     for (const int row : kArrowRows)
         for (int k = 0; k < poles; ++k) {
             const double centre = magnets.firstNorth + k * magnets.pitch;
-            for (const double level : {0.0}) {
-                // Where the line A = level * step crosses this row within the pole.
-                const int from = int(std::floor(centre - magnets.pitch / 2)),
-                          to = int(std::ceil(centre + magnets.pitch / 2));
-                for (int x = from; x < to; ++x) {
-                    const int c0 = ((x % kWidth) + kWidth) % kWidth, c1 = (c0 + 1) % kWidth;
-                    const double a0 = f.at(f.a, c0, row) - level * step, a1 = f.at(f.a, c1, row) - level * step;
-                    if ((a0 < 0) == (a1 < 0) || a0 == a1) continue;
-                    const double t = a0 / (a0 - a1);
-                    const double bx = f.at(f.bx, c0, row) * (1 - t) + f.at(f.bx, c1, row) * t;
-                    const double by = f.at(f.by, c0, row) * (1 - t) + f.at(f.by, c1, row) * t;
-                    const double len = std::hypot(bx, by);
-                    if (len <= 0) continue;
-                    const QPointF dir(bx / len, by / len), across(-dir.y(), dir.x());
-                    const QPointF at(x + t + 0.5, row + 0.5);
-                    const QPointF head[3] = {at + dir * 6.0, at - dir * 5.0 + across * 5.0,
-                                             at - dir * 5.0 - across * 5.0};
-                    for (const double shift : {-double(kWidth), 0.0, double(kWidth)}) {
-                        QPointF moved[3];
-                        for (int i = 0; i < 3; ++i) moved[i] = head[i] + QPointF(shift, 0);
-                        painter.drawPolygon(moved, 3);
-                    }
-                    break;
+            // Where the line A = 0, the pole's centre line, crosses this row.
+            const int from = int(std::floor(centre - magnets.pitch / 2)),
+                      to = int(std::ceil(centre + magnets.pitch / 2));
+            for (int x = from; x < to; ++x) {
+                const int c0 = ((x % kWidth) + kWidth) % kWidth, c1 = (c0 + 1) % kWidth;
+                const double a0 = f.at(f.a, c0, row), a1 = f.at(f.a, c1, row);
+                if ((a0 < 0) == (a1 < 0) || a0 == a1) continue;
+                const double t = a0 / (a0 - a1);
+                const double bx = f.at(f.bx, c0, row) * (1 - t) + f.at(f.bx, c1, row) * t;
+                const double by = f.at(f.by, c0, row) * (1 - t) + f.at(f.by, c1, row) * t;
+                const double len = std::hypot(bx, by);
+                if (len <= 0) continue;
+                const QPointF dir(bx / len, by / len), across(-dir.y(), dir.x());
+                const QPointF at(x + t + 0.5, row + 0.5);
+                const QPointF head[3] = {at + dir * 6.0, at - dir * 5.0 + across * 5.0, at - dir * 5.0 - across * 5.0};
+                for (const double shift : {-double(kWidth), 0.0, double(kWidth)}) {
+                    QPointF moved[3];
+                    for (int i = 0; i < 3; ++i) moved[i] = head[i] + QPointF(shift, 0);
+                    painter.drawPolygon(moved, 3);
                 }
+                break;
             }
         }
     painter.end();
@@ -267,7 +269,7 @@ std::vector<uint8_t> render(int poles, const QString& family) {
         aGap = std::max(aGap, std::fabs(f.at(f.a, col, kHeight / 2)));
     }
     const double step = aGap / 5.5;
-    const QImage arrows = arrowMask(f, magnets, poles, step);
+    const QImage arrows = arrowMask(f, magnets, poles);
 
     const Rgb north = hsl(6, 0.72, 0.50), south = hsl(218, 0.68, 0.48);
     const Rgb ink{0.17, 0.17, 0.17};  // grey: lines never turn a pole's tint to the other one

@@ -49,7 +49,9 @@ void Form1::ShowTips() {
     Btminus->setToolTip(speedTip(false, state.Speed));
     BtRight->setToolTip(pitchTip(true, state.PitchOffset));
     Btleft->setToolTip(pitchTip(false, state.PitchOffset));
-    if (!Opt0->toolTip().isEmpty()) return;  // the others are set once
+}
+
+void Form1::SetFixedTips() {
     const std::pair<QWidget*, const char*> fixed[] = {
         {Opt0, "Un conduttore solo: lo strumento ne mostra la tensione indotta"},
         {Opt1, "Una spira: due conduttori; >---< e <---> ne cambiano la larghezza"},

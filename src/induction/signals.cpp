@@ -38,6 +38,4 @@ void Form1::MoveNeedle(double value) {
     Line1->setY2(tip.y2);
 }
 
-void Form1::ShowPitch() {
-    Lab3->setCaption(pitchReadout(state.PitchOffset));
-}
+void Form1::ShowPitch() { Lab3->setCaption(pitchReadout(state.PitchOffset)); }

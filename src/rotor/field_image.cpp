@@ -48,6 +48,20 @@ QByteArray readRegularFile(const QString& path) {
     return bytes;
 }
 
+// A BMP reader over bytes in memory, trusting nothing but the BMP format.
+struct BmpReader {
+    explicit BmpReader(const QByteArray& bytes) {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+        reader.setDecideFormatFromContent(false);
+    }
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 // Decodes the BMP into a picture whose every pixel starts as fill. The
 // reader writes into the given picture when it has the size and format it
 // needs; false when it made a new one instead.
@@ -56,13 +70,8 @@ bool decodeOnto(const QByteArray& bytes, QSize size, QImage::Format format, uint
     if (image->isNull()) return false;
     image->fill(fill);
     const uchar* before = image->constBits();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    return reader.read(image) && image->constBits() == before && image->size() == size;
+    BmpReader bmp(bytes);
+    return bmp.reader.read(image) && image->constBits() == before && image->size() == size;
 }
 
 bool samePixel(const QImage& a, const QImage& b, int x, int y) {
@@ -79,18 +88,13 @@ QImage loadFieldImage(const QString& path) {
 
     // Keeps a forged header from making Qt allocate gigabytes.
     QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
+    BmpReader bmp(bytes);
     // Qt gives rows stored top-down as a negative height, yet reads them the
     // right way up.
-    const QSize claimed = reader.size();
+    const QSize claimed = bmp.reader.size();
     const int height = claimed.height();
     const QSize size(claimed.width(), height < 0 && height >= -kMaxFieldSide ? -height : height);
-    const QImage::Format format = reader.imageFormat();
+    const QImage::Format format = bmp.reader.imageFormat();
     if (!size.isValid() || size.width() > kMaxFieldSide || size.height() > kMaxFieldSide ||
         format == QImage::Format_Invalid)
         return {};

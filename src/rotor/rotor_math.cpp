@@ -18,9 +18,7 @@ ScrollCopies scrollCopies(int p) {
     return c;
 }
 
-double advanceScroll(double scrollPos, double speed) {
-    return std::fmod(scrollPos, double(kFieldPeriod)) + speed;
-}
+double advanceScroll(double scrollPos, double speed) { return std::fmod(scrollPos, double(kFieldPeriod)) + speed; }
 
 double rotorAngle(double scrollPos, int16_t poleCount) {
     const double perTurn = poleCount * 3.1415;

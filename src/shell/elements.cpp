@@ -27,9 +27,7 @@ QColor toQColor(Colour c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-int toPixel(double value, int unit) {
-    return int(std::floor(value / unit + 0.5));
-}
+int toPixel(double value, int unit) { return int(std::floor(value / unit + 0.5)); }
 
 QFont elementFont(const char* family, double points) {
     // Both classic faces map to the metric-compatible sans of the desktop.
@@ -83,18 +81,10 @@ void Line::set(float& field, float v) {
     touched(before);
 }
 
-void Line::setX1(float v) {
-    set(x1_, v);
-}
-void Line::setY1(float v) {
-    set(y1_, v);
-}
-void Line::setX2(float v) {
-    set(x2_, v);
-}
-void Line::setY2(float v) {
-    set(y2_, v);
-}
+void Line::setX1(float v) { set(x1_, v); }
+void Line::setY1(float v) { set(y1_, v); }
+void Line::setX2(float v) { set(x2_, v); }
+void Line::setY2(float v) { set(y2_, v); }
 
 void Line::setBorderWidth(int16_t w) {
     if (w == width_) return;
@@ -236,9 +226,7 @@ void BoxGraphic::setTop(float v) {
     touched(before);
 }
 
-QRect BoxGraphic::bounds() const {
-    return owner_->mapRect(left_, top_, width_, height_);
-}
+QRect BoxGraphic::bounds() const { return owner_->mapRect(left_, top_, width_, height_); }
 
 // ---- Label -----------------------------------------------------------------
 
@@ -259,11 +247,7 @@ void Label::paint(QPainter& p) const {
     if (style_.border == Border::Thin) {
         // Four filled bands: a pen would fall between device pixels.
         const int b = owner_->borderPixels();
-        const QColor c = toQColor(kWindowText);
-        p.fillRect(QRect(r.left(), r.top(), r.width(), b), c);
-        p.fillRect(QRect(r.left(), r.bottom() + 1 - b, r.width(), b), c);
-        p.fillRect(QRect(r.left(), r.top(), b, r.height()), c);
-        p.fillRect(QRect(r.right() + 1 - b, r.top(), b, r.height()), c);
+        fillFrame(p, r, b, toQColor(kWindowText));
         r.adjust(b, b, -b, -b);
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -351,9 +335,7 @@ void ClientArea::noteCopy(BlockCopy c) {
 // ---- mapping -------------------------------------------------------------
 
 namespace {
-int roundHalfUp(double v) {
-    return int(std::floor(v + 0.5));
-}
+int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
 }  // namespace
 
 void ClientArea::setScale(double s) {
@@ -378,13 +360,9 @@ void ClientArea::setOrigin(QPointF layout, QPoint device) {
     deviceOrigin_ = device;
 }
 
-int ClientArea::mapX(double v) const {
-    return roundHalfUp((origin_.x() + v / unit_) * scale()) - deviceOrigin_.x();
-}
+int ClientArea::mapX(double v) const { return roundHalfUp((origin_.x() + v / unit_) * scale()) - deviceOrigin_.x(); }
 
-int ClientArea::mapY(double v) const {
-    return roundHalfUp((origin_.y() + v / unit_) * scale()) - deviceOrigin_.y();
-}
+int ClientArea::mapY(double v) const { return roundHalfUp((origin_.y() + v / unit_) * scale()) - deviceOrigin_.y(); }
 
 QPointF ClientArea::mapPoint(double x, double y) const {
     const double s = scale();
@@ -397,9 +375,7 @@ QRect ClientArea::mapRect(double left, double top, double width, double height) 
     return QRect(x, y, std::max(0, mapX(left + width) - x), std::max(0, mapY(top + height) - y));
 }
 
-int ClientArea::borderPixels() const {
-    return std::max(1, roundHalfUp(scale()));
-}
+int ClientArea::borderPixels() const { return std::max(1, roundHalfUp(scale())); }
 
 QFont ClientArea::scaledFont(const QFont& base) const {
     QFont f = base;
@@ -529,8 +505,7 @@ Panel::Panel(ClientArea* container, ElementBox box, Border border, Colour back, 
     : QWidget(container), container_(container), box_(box), border_(border),
       client_(new ClientArea(this, innerUnit, back, canvas, container)) {
     container->addPanel(this);
-    place();
-    client_->resizeCanvas();
+    place();  // sizes the canvas too
 }
 
 void Panel::place() {
@@ -591,9 +566,7 @@ void Panel::paintEvent(QPaintEvent*) {
 
 // ---- plain windowed elements ----------------------------------------------
 
-void placeWidget(QWidget* w, ClientArea* container, ElementBox box) {
-    container->placeChild(w, box);
-}
+void placeWidget(QWidget* w, ClientArea* container, ElementBox box) { container->placeChild(w, box); }
 
 OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected)
     : ToggleButton(caption, container) {
@@ -755,9 +728,7 @@ int64_t monotonicNanos() {
 }
 
 // Catch up at most 100 ms of ticks, and never fewer than a few.
-int maxBurst(int intervalMs) {
-    return std::max(5, 100 / std::max(1, intervalMs));
-}
+int maxBurst(int intervalMs) { return std::max(5, 100 / std::max(1, intervalMs)); }
 
 }  // namespace
 

@@ -70,7 +70,9 @@ public:
     void SignalStep();
     void MoveNeedle(double value);
     void ShowPitch();
-    // Tooltips of the controls; those of "+", "-" and the pitch buttons follow the state.
+    // Tooltips of the controls: the fixed ones once, and those of "+", "-" and
+    // the pitch buttons, which follow the state.
+    void SetFixedTips();
     void ShowTips();
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);

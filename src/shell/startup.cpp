@@ -81,6 +81,7 @@ void Form1::Form_Load() {
     ResetWinding();
     Opt0_Click();
     TimerScroll->setEnabled(true);
+    SetFixedTips();
     ShowTips();
 }
 

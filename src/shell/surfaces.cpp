@@ -14,9 +14,7 @@ int32_t SurfaceStore::create(QImage picture) {
     return h;
 }
 
-bool SurfaceStore::release(int32_t handle) {
-    return surfaces_.erase(handle) > 0;
-}
+bool SurfaceStore::release(int32_t handle) { return surfaces_.erase(handle) > 0; }
 
 const QImage* SurfaceStore::get(int32_t handle) const {
     const auto it = surfaces_.find(handle);

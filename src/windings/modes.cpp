@@ -92,21 +92,9 @@ void Form1::BuildWinding(int16_t mode, const OptionButton* option) {
     Lab6->setCaption(option->caption());
 }
 
-void Form1::Opt2_Click() {
-    BuildWinding(2, Opt2);
-}
-void Form1::Opt3_Click() {
-    BuildWinding(3, Opt3);
-}
-void Form1::Opt4_Click() {
-    BuildWinding(4, Opt4);
-}
-void Form1::Opt5_Click() {
-    BuildWinding(5, Opt5);
-}
-void Form1::Opt6_Click() {
-    BuildWinding(6, Opt6);
-}
-void Form1::Opt7_Click() {
-    BuildWinding(7, Opt7);
-}
+void Form1::Opt2_Click() { BuildWinding(2, Opt2); }
+void Form1::Opt3_Click() { BuildWinding(3, Opt3); }
+void Form1::Opt4_Click() { BuildWinding(4, Opt4); }
+void Form1::Opt5_Click() { BuildWinding(5, Opt5); }
+void Form1::Opt6_Click() { BuildWinding(6, Opt6); }
+void Form1::Opt7_Click() { BuildWinding(7, Opt7); }

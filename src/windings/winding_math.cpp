@@ -7,9 +7,7 @@ int32_t roundHalfEven32(double v) {
     return int32_t(std::nearbyint(v));  // default rounding mode: ties to even
 }
 
-int16_t roundHalfEven16(double v) {
-    return int16_t(std::nearbyint(v));
-}
+int16_t roundHalfEven16(double v) { return int16_t(std::nearbyint(v)); }
 
 int32_t phaseColour(int i, int n, int32_t previous) {
     const double q = double(i) / n;
