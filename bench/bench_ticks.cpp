@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Cost of the two ticks, each with the repaint it causes, against the plain
 // copy of one field image that a rotor tick cannot go below.
-#include "shell/app.h"
-#include "shell/form1.h"
+#include "app/app.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -9,9 +9,9 @@
 // connection, as screen sharing or a recording does; --busy runs two
 // processes that keep both cores busy. Both run in child processes, so their
 // processor time is not counted as the program's.
-#include "shell/app.h"
-#include "shell/display_scale.h"
-#include "shell/form1.h"
+#include "app/app.h"
+#include "app/display_scale.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "shell/app.h"
-#include "shell/command_line.h"
-#include "shell/display_scale.h"
-#include "shell/form1.h"
-#include "shell/startup.h"
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/display_scale.h"
+#include "window/form1.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // Small helpers shared by the window tests.
 #pragma once
 
-#include "shell/form1.h"
+#include "window/form1.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The options, read before Qt starts, and the display scale taken from the environment.
-#include "shell/command_line.h"
-#include "shell/display_scale.h"
+#include "app/command_line.h"
+#include "app/display_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/app.h"
+#include "app/app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Odd input from outside the program: clipboard sources and scale factors.
-#include "shell/scale_math.h"
+#include "app/scale_math.h"
 #include "support.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Ticks keep wall-clock time: a late wake-up runs the ticks it owes, within a
 // bound, and a stopped timer owes none. Every clock here is driven by hand.
-#include "shell/tick_schedule.h"
+#include "ticks/tick_schedule.h"
 #include "support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed, pitch and hold.
 #include "controls/controls_math.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 
 void Form1::BtPlus_Click() {
     state.Speed += 1;

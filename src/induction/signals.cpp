@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The signal step of the rotor tick: markers, hub sum, captions, meter.
 #include "induction/induction_math.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 
 void Form1::SignalStep() {
     const Signals s = conductorSignals(state.RotorAngle, state.PitchOffset, state.PolePitch);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading and releasing the field image the window holds.
 #include "rotor/field_image.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 
 int32_t Form1::GenerateDC(const QString& FileName) {
     QImage picture = loadFieldImage(FileName);

@@ -2,7 +2,7 @@
 // The rotor tick: scroll the field image through the rotor view and keep the
 // electrical angle.
 #include "rotor/rotor_math.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 
 void Form1::TimerScroll_Timer() {
     // Qt's precise timers already fire at millisecond resolution; nothing to request.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The three-channel oscilloscope.
 #include "scope/scope_math.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "windings/winding_math.h"
 
 void Form1::Tim_Timer() {

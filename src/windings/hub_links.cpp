@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The series connection of the hub phase: coils 3, 4 and 5 between two terminals.
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "windings/winding_math.h"
 
 void Form1::ShowHubLinks() {

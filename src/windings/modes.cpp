@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The eight winding modes.
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "windings/winding_math.h"
 
 void Form1::setTurnGeometry() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/scale_math.h"
+#include "app/scale_math.h"
 
 #include <charconv>
 #include <cmath>

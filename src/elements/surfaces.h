@@ -3,7 +3,7 @@
 // (0 = none), and the block copy from such a surface into a canvas.
 #pragma once
 
-#include "shell/elements.h"
+#include "elements/elements.h"
 
 #include <QImage>
 

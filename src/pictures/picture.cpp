@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/picture.h"
+#include "pictures/picture.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/tick_schedule.h"
+#include "ticks/tick_schedule.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The scale of the whole scene: display scale, zoom steps and full screen.
 // Only the window's client area learns the factor; the handlers never do.
-#include "shell/display_scale.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -15,20 +14,6 @@
 
 namespace {
 constexpr int kSceneWidth = 1001, kSceneHeight = 668;
-}
-
-double takeScaleFactor() {
-    bool ok = false;
-    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    qunsetenv("QT_SCALE_FACTOR");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    return ok && f >= 0.5 && f <= 5.0 ? f : 1.0;
-}
-
-double desktopScale(const QScreen* screen) {
-    if (!screen) return 1.0;
-    const double s = screen->logicalDotsPerInch() / 96.0;
-    return s >= 0.5 && s <= 5.0 ? s : 1.0;
 }
 
 QSize Form1::sceneSize(double scale) const {

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "shell/startup.h"
-
-#include "shell/form1.h"
-#include "shell/picture.h"
-#include "shell/scale_math.h"
+#include "window/form1.h"
+#include "pictures/picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 
 Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
     buildLayout();
@@ -100,13 +96,4 @@ void Form1::closeEvent(QCloseEvent* e) {
     TimerScroll->setEnabled(false);
     Tim->setEnabled(false);
     e->accept();
-}
-
-void limitScaleFactor() {
-    const QByteArray given = qgetenv("QT_SCALE_FACTOR");
-    if (given.isEmpty()) return;  // Qt's default
-    const ScaleFactorChoice choice = chooseScaleFactor(given.toStdString());
-    if (!choice.refused) return;
-    std::fputs(scaleFactorRefusal(given.toStdString(), choice.factor).c_str(), stderr);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.factor));
 }

@@ -3,9 +3,10 @@
 // private procedures. The definitions live in the folder of their subsystem.
 #pragma once
 
-#include "shell/elements.h"
-#include "shell/surfaces.h"
-#include "shell/window_state.h"
+#include "elements/elements.h"
+#include "elements/surfaces.h"
+#include "window/window_state.h"
+#include "ticks/timer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/surfaces.h"
+#include "elements/surfaces.h"
 
 #include <QPainter>
 

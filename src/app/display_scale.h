@@ -13,3 +13,7 @@ double takeScaleFactor();
 
 // The desktop's scale of the screen (its logical dpi over 96), 1 without one.
 double desktopScale(const QScreen* screen);
+
+// Replaces a QT_SCALE_FACTOR the program cannot run at by the nearest one it
+// can, with one line on stderr. Must run before the application object exists.
+void limitScaleFactor();
