@@ -259,3 +259,18 @@ TEST(FieldFiles, PixelsThatRunLengthCodesSkipGetTheFillColour) {
 }
 
 }  // namespace
+
+TEST(FieldImage, AReleasedPictureIsHeldByNothingTheRotorViewIncluded) {
+    for (double scale : {1.0, 2.0}) {
+        Window w(buildDir());
+        w->setDisplayScale(scale);
+        w->TimerScroll_Timer();
+        QImage probe = *w->fieldSurfaces().get(w->state.FieldDC);
+        ASSERT_FALSE(probe.isDetached());
+        const QImage shown = canvas(w.form.get());
+        w->Opt6_Click();  // the hub loads the 10-pole picture; speed 0 leaves one tick pending
+        EXPECT_TRUE(probe.isDetached()) << "scale " << scale << ": the old picture's pixels are still held";
+        EXPECT_EQ(w->fieldSurfaces().count(), 1);
+        EXPECT_EQ(canvas(w.form.get()), shown) << "the view keeps its picture until the next tick";
+    }
+}

@@ -11,6 +11,9 @@ int32_t Form1::GenerateDC(const QString& FileName) {
 
 int32_t Form1::DeleteFieldDC(int32_t handle) {
     if (handle <= 0) return 0;
+    // The rotor view lets go of the picture's pixels too; it keeps what it shows.
+    if (handle == state.FieldDC)
+        if (Canvas* view = Pc0->client()->canvasPicture()) view->releaseSources();
     return surfaces_.release(handle) ? 1 : 0;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "elements/elements.h"
-#include "elements/surfaces.h"
+#include "elements/surface_store.h"
 #include "window/window_state.h"
 #include "ticks/timer.h"
 

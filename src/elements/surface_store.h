@@ -3,7 +3,7 @@
 // (0 = none), and the block copy from such a surface into a canvas.
 #pragma once
 
-#include "elements/elements.h"
+#include "elements/client_area.h"
 
 #include <QImage>
 
@@ -24,6 +24,7 @@ private:
     int32_t next_ = 1;
 };
 
-// Copies w x h pixels from (sx, sy) of src to (x, y) of dst. Only pixels that
-// both pictures have take part; a width or height of 0 or less copies nothing.
+// Copies w x h pixels from (sx, sy) of src to (x, y) of the canvas. Only
+// pixels that both pictures have take part; a width or height of 0 or less
+// copies nothing.
 void BitBlt(Surface dst, int x, int y, int w, int h, const QImage* src, int sx, int sy);

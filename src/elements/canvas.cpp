@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "elements/canvas.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Columns taken from the far edge on each side of a picture before it is
+// scaled, so that the smoothing runs on across the wrap.
+constexpr int kWrapColumns = 4;
+// Spare scaled columns past the right edge: rounding a copy's edges to device
+// pixels may ask for one or two more than the picture's width times the factor.
+constexpr int kSpareColumns = 2;
+// Copies kept unmade at most; a rotor tick makes two.
+constexpr size_t kMaxCopies = 4;
+// Segments kept for drawing again; a full sweep draws about 1500.
+constexpr size_t kMaxSegments = 8192;
+
+int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
+
+// Row addresses by hand: scanLine() checks for a shared copy on every row.
+void copyRows(QImage& to, QPoint at, const QImage& from, QPoint src, QSize size) {
+    const size_t bytes = size_t(size.width()) * 4;
+    const qsizetype toStride = to.bytesPerLine(), fromStride = from.bytesPerLine();
+    const uchar* f = from.constBits() + src.y() * fromStride + size_t(src.x()) * 4;
+    uchar* t = to.bits() + at.y() * toStride + size_t(at.x()) * 4;
+    for (int r = 0; r < size.height(); ++r, f += fromStride, t += toStride) std::memcpy(t, f, bytes);
+}
+
+// The painter's target when it is a plain image of the canvas's format at
+// the canvas's scale, with the canvas's offset in it; null otherwise.
+QImage* plainTarget(QPainter& p, const QImage& canvas, QPoint& offset) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (target->format() != canvas.format() || target->depth() != 32 || canvas.devicePixelRatio() != 1 ||
+        target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate)
+        return nullptr;
+    offset = QPoint(qRound(t.dx()), qRound(t.dy()));
+    return target;
+}
+
+}  // namespace
+
+Canvas::Canvas(QColor back) : image_(1, 1, QImage::Format_RGB32), back_(back) { image_.fill(back_); }
+
+void Canvas::resize(QSize device, qreal dpr, const Mapping& m) {
+    const double factor = m.scale * dpr;
+    if (image_.size() == device && image_.devicePixelRatio() == dpr && factor == factor_) return;
+    QImage fresh(device, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(dpr);
+    const bool stretch = !segmentsComplete_ && copies_.empty() && image_.width() > 1;
+    if (stretch) {
+        // Pixels nothing can draw again are stretched, smoothed.
+        QPainter p(&fresh);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(device) / dpr), image_);
+    } else {
+        fresh.fill(back_);
+    }
+    image_ = std::move(fresh);
+    factor_ = factor;
+    // Nothing scaled for the old factor stays.
+    if (scaledFactor_ != factor_) scaled_ = QImage();
+    if (!stretch)
+        for (const Segment& s : segments_) drawOne(m, s);
+    for (Copy& c : copies_) place(c, m);
+    copies_.erase(std::remove_if(copies_.begin(), copies_.end(), [](const Copy& c) { return c.dst.isEmpty(); }),
+                  copies_.end());
+}
+
+void Canvas::clear(QColor back) {
+    back_ = back;
+    copies_.clear();
+    segments_.clear();
+    segmentsComplete_ = true;
+    image_.fill(back_);
+}
+
+const QImage& Canvas::scaledPicture(const QImage& source, double factor) {
+    if (scaledKey_ == source.cacheKey() && scaledFactor_ == factor && !scaled_.isNull()) return scaled_;
+    const int w = source.width(), h = source.height();
+    QImage padded(w + 2 * kWrapColumns, h, QImage::Format_RGB32);
+    {
+        QPainter p(&padded);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(kWrapColumns, 0, source);
+        p.drawImage(QPoint(0, 0), source, QRect(w - kWrapColumns, 0, kWrapColumns, h));
+        p.drawImage(QPoint(w + kWrapColumns, 0), source, QRect(0, 0, kWrapColumns, h));
+    }
+    scaled_ = QImage();  // the old one goes before the new one is made
+    QImage out(std::max(1, roundHalfUp(w * factor) + kSpareColumns), std::max(1, roundHalfUp(h * factor)),
+               QImage::Format_RGB32);
+    {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.scale(factor, factor);
+        p.drawImage(QPointF(-kWrapColumns, 0), padded);
+    }
+    scaled_ = std::move(out);
+    scaledKey_ = source.cacheKey();
+    scaledFactor_ = factor;
+    return scaled_;
+}
+
+const QImage& Canvas::picture(const Copy& c) const {
+    const bool direct = factor_ == 1.0 && c.source.format() == QImage::Format_RGB32;
+    return direct ? c.source : scaled_;
+}
+
+void Canvas::place(Copy& c, const Mapping& m) {
+    const bool direct = factor_ == 1.0 && c.source.format() == QImage::Format_RGB32;
+    const QImage& pic = direct ? c.source : scaledPicture(c.source, factor_);
+    const qreal dpr = image_.devicePixelRatio();
+    auto devX = [&](double v) { return roundHalfUp(m.mapPoint(v, 0).x() * dpr); };
+    auto devY = [&](double v) { return roundHalfUp(m.mapPoint(0, v).y() * dpr); };
+    // Source limits of the unscaled picture, at the device's resolution.
+    const int srcW = direct ? pic.width()
+                            : std::min(pic.width(), roundHalfUp(c.source.width() * factor_) + kSpareColumns);
+    const int srcH = direct ? pic.height() : std::min(pic.height(), roundHalfUp(c.source.height() * factor_));
+    const int dx = devX(c.x), dy = devY(c.y);
+    const int dw = devX(c.x + c.w) - dx, dh = devY(c.y + c.h) - dy;
+    int px = roundHalfUp(c.sx * factor_), py = roundHalfUp(c.sy * factor_);
+    // Rounding may ask for a column or two past the picture's edge: take them
+    // from one step further left, which the wrap makes the same picture.
+    const int over = px + dw - srcW;
+    if (!direct && over > 0 && over <= kSpareColumns && px >= over) px -= over;
+    const int left = std::max({0, -px, -dx});
+    const int top = std::max({0, -py, -dy});
+    const int right = std::min({dw, srcW - px, image_.width() - dx});
+    const int bottom = std::min({dh, srcH - py, image_.height() - dy});
+    if (right <= left || bottom <= top) {
+        c.dst = QRect();
+        return;
+    }
+    c.dst = QRect(dx + left, dy + top, right - left, bottom - top);
+    c.pic = QPoint(px + left, py + top);
+}
+
+void Canvas::blockCopy(const Mapping& m, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    if (src.isNull() || w <= 0 || h <= 0) return;
+    // One source at a time: copies from an earlier one become the canvas's own.
+    if (!copies_.empty() && copies_.front().source.cacheKey() != src.cacheKey()) releaseSources();
+    Copy c{src, x, y, w, h, sx, sy, {}, {}};
+    place(c, m);
+    if (c.dst.isEmpty()) return;
+    copies_.push_back(std::move(c));
+    // Copies that newer ones hide are gone; past the bound the oldest is made.
+    QRegion newer;
+    for (size_t i = copies_.size(); i-- > 0;) {
+        const QRect d = copies_[i].dst;
+        if (i + 1 < copies_.size() && (QRegion(d) - newer).isEmpty()) copies_.erase(copies_.begin() + i);
+        else newer += d;
+    }
+    if (copies_.size() > kMaxCopies) {
+        make(copies_.front());
+        copies_.erase(copies_.begin());
+        segmentsComplete_ = false;
+    }
+}
+
+void Canvas::make(const Copy& c) { copyRows(image_, c.dst.topLeft(), picture(c), c.pic, c.dst.size()); }
+
+void Canvas::makeAll() {
+    for (const Copy& c : copies_) make(c);
+}
+
+const QImage& Canvas::image() {
+    makeAll();
+    return image_;
+}
+
+void Canvas::releaseSources() {
+    makeAll();
+    if (!copies_.empty()) segmentsComplete_ = false;
+    copies_.clear();
+    scaled_ = QImage();
+    scaledKey_ = 0;
+    scaledFactor_ = 0;
+}
+
+int Canvas::heldPictures() const { return (copies_.empty() ? 0 : 1) + (scaled_.isNull() ? 0 : 1); }
+
+void Canvas::drawOne(const Mapping& m, const Segment& s) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(s.colour, m.borderPixels(), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QLineF(m.mapPoint(s.line.x1(), s.line.y1()), m.mapPoint(s.line.x2(), s.line.y2())));
+}
+
+QRect Canvas::drawSegment(const Mapping& m, QLineF layout, QColor c) {
+    // A segment lies over what was copied: the copies become the canvas's own.
+    if (!copies_.empty()) releaseSources();
+    const Segment s{layout, c};
+    if (segmentsComplete_ && segments_.size() < kMaxSegments) segments_.push_back(s);
+    else segmentsComplete_ = false;
+    drawOne(m, s);
+    const int w = m.borderPixels();
+    const QPointF a = m.mapPoint(layout.x1(), layout.y1()), b = m.mapPoint(layout.x2(), layout.y2());
+    return QRectF(a, b).normalized().toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+}
+
+bool Canvas::paintDirect(QPainter& p, const QRegion& region) {
+    QPoint offset;
+    QImage* target = plainTarget(p, image_, offset);
+    if (!target) return false;
+    QRegion rest = region.translated(offset);
+    const QRegion systemClip = p.paintEngine()->systemClip();
+    if (!systemClip.isEmpty()) rest &= systemClip;
+    rest &= target->rect();
+    rest &= image_.rect().translated(offset);
+    // Newest copy first; what no copy covers comes from the canvas's own image.
+    for (size_t i = copies_.size(); i-- > 0 && !rest.isEmpty();) {
+        const Copy& c = copies_[i];
+        const QRect dst = c.dst.translated(offset);
+        const QRegion part = rest & dst;
+        for (const QRect& r : part)
+            copyRows(*target, r.topLeft(), picture(c), c.pic + (r.topLeft() - dst.topLeft()), r.size());
+        rest -= part;
+    }
+    for (const QRect& r : rest) copyRows(*target, r.topLeft(), image_, r.topLeft() - offset, r.size());
+    return true;
+}
+
+void Canvas::paint(QPainter& p, const QRegion& region) {
+    if (paintDirect(p, region)) return;
+    makeAll();
+    // Bands of under 2^13 pixels: Qt hands larger copies to its thread pool,
+    // and waking the pool costs several times the copy itself.
+    const qreal dpr = image_.devicePixelRatio();
+    for (const QRect& r : region) {
+        const int band = std::max(1, int((1 << 13) / (dpr * dpr) / std::max(1, r.width())) - 1);
+        for (int y = r.top(); y <= r.bottom(); y += band) {
+            const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+            const QRectF src(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr);
+            p.drawImage(QRectF(part), image_, src);
+        }
+    }
+}

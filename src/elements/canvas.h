@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "elements/mapping.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QRegion>
+
+#include <vector>
+
+class QPainter;
+
+// The persistent picture of a canvas, in device pixels.
+//
+// Block copies from a picture (the field image) are recorded, not made: the
+// canvas paints them straight from their source, so a rotor tick copies its
+// pixels once, into the window's backing image. The canvas's own image takes
+// them only when something else needs it (a reader, a painter without a
+// plain backing image, too many copies). Segments are recorded too, so that
+// a change of scale draws them again rather than stretching the old pixels.
+// Every coordinate handed in is in the canvas's layout pixels and is mapped
+// with the Mapping given.
+class Canvas {
+public:
+    explicit Canvas(QColor back);
+
+    // A new device size or mapping: copies are made again from their source
+    // and segments drawn again, so the canvas stays as sharp as when drawn.
+    void resize(QSize device, qreal dpr, const Mapping& m);
+    void clear(QColor back);
+    // Shows at the next repaint.
+    void blockCopy(const Mapping& m, int x, int y, int w, int h, const QImage& src, int sx, int sy);
+    QRect drawSegment(const Mapping& m, QLineF layout, QColor c);
+    // Paints the parts of region (widget pixels) that the canvas covers.
+    void paint(QPainter& p, const QRegion& region);
+
+    // The picture as shown, with every recorded copy made.
+    const QImage& image();
+    QSize size() const { return image_.size(); }
+    // The source scaled to the canvas's device pixels, made once per source
+    // and scale; its left and right edges wrap (field pictures are one turn).
+    const QImage& scaledPicture(const QImage& source, double factor);
+    // Makes the recorded copies and lets go of their source and its scaled
+    // picture: afterwards the canvas holds no picture but its own.
+    void releaseSources();
+    // Pictures held besides the canvas's own: sources and scaled pictures.
+    int heldPictures() const;
+
+private:
+    struct Copy {
+        QImage source;  // shares the pixels, copies nothing
+        int x, y, w, h, sx, sy;
+        QRect dst;   // device pixels of the canvas
+        QPoint pic;  // top-left of dst in picture()
+    };
+    struct Segment {
+        QLineF line;
+        QColor colour;
+    };
+    const QImage& picture(const Copy& c) const;
+    void place(Copy& c, const Mapping& m);
+    void make(const Copy& c);
+    void makeAll();
+    void drawOne(const Mapping& m, const Segment& s);
+    bool paintDirect(QPainter& p, const QRegion& region);
+
+    QImage image_;
+    QColor back_;
+    double factor_ = 1.0;  // device pixels per layout pixel
+    std::vector<Copy> copies_;
+    std::vector<Segment> segments_;
+    bool segmentsComplete_ = true;  // every segment since the last clear is recorded
+    QImage scaled_;
+    qint64 scaledKey_ = 0;
+    double scaledFactor_ = 0;
+};

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "elements/client_area.h"
+
+#include "elements/panel.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+ClientArea::ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container)
+    : QWidget(parent), unit_(unit), back_(back), root_(container ? container->root_ : this) {
+    // Only the canvases are declared opaque: opaque children punch holes in
+    // their parent's paint region, and a canvas under dozens of strips would
+    // then be copied in thousands of slivers.
+    if (canvas) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        canvas_.emplace(toQColor(back_));
+    }
+}
+
+void ClientArea::setBackColor(Colour c) {
+    if (c == back_) return;
+    back_ = c;
+    update();
+}
+
+void ClientArea::resizeCanvas() {
+    if (!canvas_) return;
+    const qreal dpr = qApp->devicePixelRatio();
+    const QSize s(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
+    canvas_->resize(s, dpr, mapping());
+}
+
+void ClientArea::clearCanvas() {
+    if (!canvas_) return;
+    canvas_->clear(toQColor(back_));
+    update();
+}
+
+void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
+    if (!canvas_) return;
+    const QRect r = canvas_->drawSegment(mapping(), QLineF(x1, y1, x2, y2), toQColor(c));
+    update(r.intersected(rect()));
+}
+
+void ClientArea::blockCopy(int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    if (canvas_) canvas_->blockCopy(mapping(), x, y, w, h, src, sx, sy);
+}
+
+const QImage& ClientArea::scaledPicture(const QImage& picture) {
+    return canvas_->scaledPicture(picture, scale() * qApp->devicePixelRatio());
+}
+
+void ClientArea::setScale(double s) {
+    if (root_ != this || !(s > 0) || s == scale_) return;
+    scale_ = s;
+    relayout();
+}
+
+void ClientArea::relayout() {
+    for (const Child& c : children_) {
+        const ElementBox& b = c.box;
+        c.widget->setGeometry(mapRect(b.left, b.top, b.width, b.height));
+        c.widget->setFont(scaledFont(c.font));
+    }
+    for (Panel* p : panels_) p->place();
+    resizeCanvas();
+    update();
+}
+
+void ClientArea::setOrigin(QPointF layout, QPoint device) {
+    origin_ = layout;
+    deviceOrigin_ = device;
+}
+
+void ClientArea::placeChild(QWidget* w, ElementBox box) {
+    children_.push_back(Child{w, box, w->font()});
+    w->setGeometry(mapRect(box.left, box.top, box.width, box.height));
+    w->setFont(scaledFont(w->font()));
+}
+
+void ClientArea::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (canvas_) canvas_->paint(p, e->region());
+    else p.fillRect(e->rect(), toQColor(back_));
+    const QRect area = e->rect();
+    for (const auto& g : graphics_) {
+        if (g->visible() && g->bounds().intersects(area)) g->paint(p);
+    }
+}

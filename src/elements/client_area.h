@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "elements/canvas.h"
+#include "elements/colour.h"
+#include "elements/graphic.h"
+#include "elements/mapping.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class OptionButton;
+class Panel;
+
+// The inside of a container: background or canvas picture, then the
+// graphical elements, then (by Qt) the child widgets.
+class ClientArea final : public QWidget {
+public:
+    // container: the client area this one lies in (none for the window's own).
+    ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container = nullptr);
+    int unit() const { return unit_; }
+    Colour backColor() const { return back_; }
+    void setBackColor(Colour c);
+
+    template <class T, class... Args>
+    T* add(Args&&... args) {
+        auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T* raw = item.get();
+        graphics_.push_back(std::move(item));
+        return raw;
+    }
+    // The option buttons of this container: one group, one selected.
+    std::vector<OptionButton*>& options() { return options_; }
+
+    // ---- the canvas, for canvases only -----------------------------------
+    bool isCanvas() const { return canvas_.has_value(); }
+    // The picture as shown, in device pixels.
+    const QImage& canvas() { return canvas_->image(); }
+    Canvas* canvasPicture() { return canvas_ ? &*canvas_ : nullptr; }
+    void clearCanvas();
+    void drawSegment(float x1, float y1, float x2, float y2, Colour c);
+    // In this client area's layout pixels.
+    void blockCopy(int x, int y, int w, int h, const QImage& src, int sx, int sy);
+    const QImage& scaledPicture(const QImage& picture);
+    void resizeCanvas();
+
+    // ---- mapping from this container's unit to its widget's pixels --------
+    // Device pixels per layout pixel; only the window's client area sets it.
+    double scale() const { return root_->scale_; }
+    void setScale(double s);
+    Mapping mapping() const { return Mapping{unit_, scale(), origin_, deviceOrigin_}; }
+    int mapX(double v) const { return mapping().mapX(v); }
+    int mapY(double v) const { return mapping().mapY(v); }
+    QPointF mapPoint(double x, double y) const { return mapping().mapPoint(x, y); }
+    QRect mapRect(double left, double top, double width, double height) const {
+        return mapping().mapRect(left, top, width, height);
+    }
+    int borderPixels() const { return mapping().borderPixels(); }
+    QFont scaledFont(const QFont& base) const { return mapping().scaledFont(base); }
+    // Where this client area lies: layout pixels from the scene's origin and
+    // the whole pixel its widget starts at.
+    void setOrigin(QPointF layout, QPoint device);
+    QPointF layoutOrigin() const { return origin_; }
+    QPoint deviceOrigin() const { return deviceOrigin_; }
+    // Windowed children follow the mapping; the font is given at scale 1.
+    void placeChild(QWidget* w, ElementBox box);
+    void addPanel(Panel* p) { panels_.push_back(p); }
+    // Places the windowed children, panels and canvas by the current mapping.
+    void relayout();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int unit_;
+    Colour back_;
+    ClientArea* root_;
+    double scale_ = 1.0;
+    QPointF origin_;
+    QPoint deviceOrigin_;
+    std::optional<Canvas> canvas_;
+    std::vector<std::unique_ptr<Graphic>> graphics_;
+    std::vector<OptionButton*> options_;
+    struct Child {
+        QWidget* widget;
+        ElementBox box;
+        QFont font;
+    };
+    std::vector<Child> children_;
+    std::vector<Panel*> panels_;
+};
+
+// Drawing surface of a canvas's persistent picture: the target of block
+// copies, given in its layout pixels.
+struct Surface {
+    ClientArea* canvas = nullptr;
+    explicit operator bool() const { return canvas && canvas->isCanvas(); }
+};

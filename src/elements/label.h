@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "elements/colour.h"
+#include "elements/graphic.h"
+#include <QFont>
+#include <QString>
+
+struct LabelStyle {
+    const char* family = "MS Sans Serif";
+    double points = 8.25;
+    Colour fore = kWindowText;
+    Colour back = kButtonFace;
+    bool transparent = false;
+    Border border = Border::None;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+class Label final : public BoxGraphic {
+public:
+    Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
+          const LabelStyle& style);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& c);
+    void paint(QPainter& p) const override;
+
+private:
+    QString caption_;
+    LabelStyle style_;
+    mutable QFont font_;
+    mutable double fontScale_ = 0;
+};

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "elements/shape.h"
+
+#include "elements/client_area.h"
+#include <QPainter>
+
+Shape::Shape(ClientArea* owner, float left, float top, float width, float height, Colour fill)
+    : BoxGraphic(owner, left, top, width, height), fill_(fill) {}
+
+void Shape::paint(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(toQColor(fill_));
+    p.drawEllipse(QRectF(bounds()));
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}

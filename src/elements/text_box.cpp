@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "elements/text_box.h"
+
+#include "elements/focus_ring.h"
+#include "elements/panel.h"
+#include <QMimeData>
+#include <QPainter>
+
+TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font) : QPlainTextEdit(container) {
+    setFont(font);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setAccessibleName(QStringLiteral("Descrizione"));
+    placeWidget(this, container, box);
+    setText(text);
+}
+
+QString TextBox::text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+QRect TextBox::shownRect() const {
+    // The layout makes the box larger than its panel's inside: only this part shows.
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & QRect(-pos(), parent->size()) : rect();
+}
+
+bool TextBox::event(QEvent* e) {
+    const bool handled = QPlainTextEdit::event(e);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: update(); break;
+    case QEvent::Move:
+    case QEvent::Resize: {
+        // Room for the focus frame inside the shown part, so the text never moves.
+        const QRect shown = shownRect();
+        setViewportMargins(shown.left() + 2, shown.top() + 2, width() - 1 - shown.right() + 2,
+                           height() - 1 - shown.bottom() + 2);
+        break;
+    }
+    case QEvent::Paint: {
+        QPainter p(this);
+        const QRect shown = shownRect();
+        if (hasFocus()) fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
+        else fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
+        break;
+    }
+    default: break;
+    }
+    return handled;
+}
+
+void TextBox::setText(const QString& t) {
+    // Compared with what the box shows: whatever the user typed is replaced.
+    QString shown = t;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown == toPlainText()) return;
+    setPlainText(shown);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    // Qt's own insertion looks at the first format without checking there is
+    // one; an empty clipboard source would crash it. Hand it the text alone.
+    if (!canInsertFromMimeData(source)) return;
+    QMimeData text;
+    text.setText(source->text());
+    QPlainTextEdit::insertFromMimeData(&text);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "elements/mapping.h"
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QString>
+
+class ClientArea;
+
+// Multi-line, editable, without scroll bars; CR LF shows as a line break.
+class TextBox final : public QPlainTextEdit {
+public:
+    TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font);
+    // What the box shows, typing included, with CR LF line breaks.
+    QString text() const;
+    void setText(const QString& t);
+
+protected:
+    // Paints the focus frame over the box's own frame.
+    bool event(QEvent* e) override;
+    // Every paste path (keys, middle click, context menu, drop) ends here.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    QRect shownRect() const;
+};

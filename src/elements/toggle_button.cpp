@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "elements/toggle_button.h"
+
+#include "elements/client_area.h"
+#include "elements/focus_ring.h"
+#include "elements/panel.h"
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+OptionButton::OptionButton(ClientArea* container, ElementBox box, const QString& caption, QFont font, bool selected)
+    : ToggleButton(caption, container) {
+    setFont(font);
+    setChecked(selected);
+    // The group is kept by hand rather than by QButtonGroup, which would let
+    // Tab reach only the selected option.
+    container->options().push_back(this);
+    connect(this, &QAbstractButton::toggled, this, [this, container](bool on) {
+        if (!on) return;
+        for (OptionButton* other : container->options())
+            if (other != this && other->isChecked()) other->setChecked(false);
+    });
+    placeWidget(this, container, box);
+}
+
+void OptionButton::nextCheckState() {
+    if (!isChecked()) setChecked(true);
+}
+
+ToggleButton::ToggleButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setCheckable(true);
+    setAccessibleName(caption);
+    // Fusion's pressed shade alone is hard to tell from a raised button. The
+    // palette is made once: the style caches its drawings by palette.
+    pressed_ = palette();
+    pressed_.setColor(QPalette::Button, pressed_.color(QPalette::Button).darker(130));
+}
+
+void ToggleButton::paintEvent(QPaintEvent*) {
+    // Selected options and a set check box look pressed in, as a button held down.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.text = text();
+    opt.features = QStyleOptionButton::None;
+    if (isChecked()) {
+        opt.state |= QStyle::State_Sunken | QStyle::State_On;
+        opt.palette = pressed_;
+    }
+    if (isDown()) opt.state |= QStyle::State_Sunken;
+    opt.state &= ~QStyle::State_HasFocus;  // our own ring instead of the style's faint one
+    p.drawControl(QStyle::CE_PushButton, opt);
+    if (hasFocus()) paintFocusRing(p, rect());
+}
+
+void ToggleButton::focusInEvent(QFocusEvent* e) {
+    // Neighbours in the layout overlap by a pixel: the focused one comes to
+    // the top, so that its whole ring shows.
+    raise();
+    QPushButton::focusInEvent(e);
+}
+
+CheckBox::CheckBox(ClientArea* container, ElementBox box, const QString& caption, QFont font)
+    : ToggleButton(caption, container) {
+    setFont(font);
+    placeWidget(this, container, box);
+}
