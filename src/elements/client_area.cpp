@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "elements/client_area.h"
 
-#include "elements/panel.h"
-
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -66,7 +64,7 @@ void ClientArea::relayout() {
         c.widget->setGeometry(mapRect(b.left, b.top, b.width, b.height));
         c.widget->setFont(scaledFont(c.font));
     }
-    for (Panel* p : panels_) p->place();
+    for (PlacedElement* p : panels_) p->place();
     resizeCanvas();
     update();
 }

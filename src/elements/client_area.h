@@ -14,11 +14,19 @@
 #include <vector>
 
 class OptionButton;
-class Panel;
 
 // The inside of a container: background or canvas picture, then the
 // graphical elements, then (by Qt) the child widgets.
-class ClientArea final : public QWidget {
+// A windowed element that places itself by its container's mapping.
+class PlacedElement {
+public:
+    virtual void place() = 0;
+
+protected:
+    ~PlacedElement() = default;
+};
+
+class ClientArea final : public QWidget, public GraphicOwner {
 public:
     // container: the client area this one lies in (none for the window's own).
     ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container = nullptr);
@@ -52,7 +60,8 @@ public:
     // Device pixels per layout pixel; only the window's client area sets it.
     double scale() const { return root_->scale_; }
     void setScale(double s);
-    Mapping mapping() const { return Mapping{unit_, scale(), origin_, deviceOrigin_}; }
+    Mapping mapping() const override { return Mapping{unit_, scale(), origin_, deviceOrigin_}; }
+    void repaintArea(const QRect& r) override { update(r); }
     int mapX(double v) const { return mapping().mapX(v); }
     int mapY(double v) const { return mapping().mapY(v); }
     QPointF mapPoint(double x, double y) const { return mapping().mapPoint(x, y); }
@@ -68,7 +77,7 @@ public:
     QPoint deviceOrigin() const { return deviceOrigin_; }
     // Windowed children follow the mapping; the font is given at scale 1.
     void placeChild(QWidget* w, ElementBox box);
-    void addPanel(Panel* p) { panels_.push_back(p); }
+    void addPanel(PlacedElement* p) { panels_.push_back(p); }
     // Places the windowed children, panels and canvas by the current mapping.
     void relayout();
 
@@ -91,7 +100,7 @@ private:
         QFont font;
     };
     std::vector<Child> children_;
-    std::vector<Panel*> panels_;
+    std::vector<PlacedElement*> panels_;
 };
 
 // Drawing surface of a canvas's persistent picture: the target of block

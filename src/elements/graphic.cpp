@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "elements/graphic.h"
 
-#include "elements/client_area.h"
-
-Graphic::Graphic(ClientArea* owner) : owner_(owner) {}
+Graphic::Graphic(GraphicOwner* owner) : owner_(owner) {}
 
 void Graphic::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    owner_->update(bounds());
+    owner_->repaintArea(bounds());
 }
 
 void Graphic::touched(const QRect& before) {
-    if (visible_) owner_->update(before.united(bounds()));
+    if (visible_) owner_->repaintArea(before.united(bounds()));
 }
 
-BoxGraphic::BoxGraphic(ClientArea* owner, float left, float top, float width, float height)
+BoxGraphic::BoxGraphic(GraphicOwner* owner, float left, float top, float width, float height)
     : Graphic(owner), left_(left), top_(top), width_(width), height_(height) {}
 
 void BoxGraphic::setLeft(float v) {
@@ -32,4 +30,4 @@ void BoxGraphic::setTop(float v) {
     touched(before);
 }
 
-QRect BoxGraphic::bounds() const { return owner_->mapRect(left_, top_, width_, height_); }
+QRect BoxGraphic::bounds() const { return map().mapRect(left_, top_, width_, height_); }

@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "elements/mapping.h"
+
 #include <QPainter>
 #include <QRect>
 
 enum class Border { None, Thin };
 
-class ClientArea;
+// What a graphical element needs of the container that paints it.
+class GraphicOwner {
+public:
+    virtual Mapping mapping() const = 0;
+    // Marks pixels of the container for repainting.
+    virtual void repaintArea(const QRect& r) = 0;
+
+protected:
+    ~GraphicOwner() = default;
+};
 
 // Base of the graphical elements: painted by their container, clipped to it.
 class Graphic {
 public:
-    explicit Graphic(ClientArea* owner);
+    explicit Graphic(GraphicOwner* owner);
     virtual ~Graphic() = default;
     Graphic(const Graphic&) = delete;
     Graphic& operator=(const Graphic&) = delete;
@@ -26,14 +37,15 @@ public:
 protected:
     // Call before a change with the old bounds; repaints old and new place.
     void touched(const QRect& before);
-    ClientArea* owner_;
+    Mapping map() const { return owner_->mapping(); }
+    GraphicOwner* owner_;
     bool visible_ = true;
 };
 
 // A graphical element with a box: label, circle, image.
 class BoxGraphic : public Graphic {
 public:
-    BoxGraphic(ClientArea* owner, float left, float top, float width, float height);
+    BoxGraphic(GraphicOwner* owner, float left, float top, float width, float height);
     float left() const { return left_; }
     float top() const { return top_; }
     void setLeft(float v);

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-Image::Image(ClientArea* owner, float left, float top, float width, float height, QImage picture)
+Image::Image(GraphicOwner* owner, float left, float top, float width, float height, QImage picture)
     : BoxGraphic(owner, left, top, width, height), picture_(std::move(picture)) {}
 
 void Image::paint(QPainter& p) const {

@@ -7,7 +7,7 @@
 // A picture stretched to fill its box.
 class Image final : public BoxGraphic {
 public:
-    Image(ClientArea* owner, float left, float top, float width, float height, QImage picture);
+    Image(GraphicOwner* owner, float left, float top, float width, float height, QImage picture);
     void paint(QPainter& p) const override;
 
 private:

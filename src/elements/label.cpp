@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "elements/label.h"
 
-#include "elements/client_area.h"
 #include "elements/focus_ring.h"
 #include "elements/mapping.h"
 #include <QPainter>
 
-Label::Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
+Label::Label(GraphicOwner* owner, float left, float top, float width, float height, QString caption,
              const LabelStyle& style)
     : BoxGraphic(owner, left, top, width, height), caption_(std::move(caption)), style_(style),
       font_(elementFont(style.family, style.points)) {}
@@ -14,7 +13,7 @@ Label::Label(ClientArea* owner, float left, float top, float width, float height
 void Label::setCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (visible_) owner_->update(bounds());
+    if (visible_) owner_->repaintArea(bounds());
 }
 
 void Label::paint(QPainter& p) const {
@@ -22,14 +21,14 @@ void Label::paint(QPainter& p) const {
     if (!style_.transparent) p.fillRect(r, toQColor(style_.back));
     if (style_.border == Border::Thin) {
         // Four filled bands: a pen would fall between device pixels.
-        const int b = owner_->borderPixels();
+        const int b = map().borderPixels();
         fillFrame(p, r, b, toQColor(kWindowText));
         r.adjust(b, b, -b, -b);
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    if (fontScale_ != owner_->scale()) {
-        fontScale_ = owner_->scale();
-        font_ = owner_->scaledFont(elementFont(style_.family, style_.points));
+    if (fontScale_ != map().scale) {
+        fontScale_ = map().scale;
+        font_ = map().scaledFont(elementFont(style_.family, style_.points));
     }
     p.setFont(font_);
     p.setPen(toQColor(style_.fore));

@@ -18,7 +18,7 @@ struct LabelStyle {
 
 class Label final : public BoxGraphic {
 public:
-    Label(ClientArea* owner, float left, float top, float width, float height, QString caption,
+    Label(GraphicOwner* owner, float left, float top, float width, float height, QString caption,
           const LabelStyle& style);
     const QString& caption() const { return caption_; }
     void setCaption(const QString& c);

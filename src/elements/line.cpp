@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "elements/line.h"
 
-#include "elements/client_area.h"
 #include "elements/mapping.h"
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-Line::Line(ClientArea* owner, float x1, float y1, float x2, float y2, int16_t width, Colour colour)
+Line::Line(GraphicOwner* owner, float x1, float y1, float x2, float y2, int16_t width, Colour colour)
     : Graphic(owner), x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(width), colour_(colour) {}
 
 void Line::set(float& field, float v) {
@@ -32,7 +31,7 @@ void Line::setBorderWidth(int16_t w) {
 void Line::setBorderColor(Colour c) {
     if (c == colour_) return;
     colour_ = c;
-    if (visible_) owner_->update(bounds());
+    if (visible_) owner_->repaintArea(bounds());
 }
 
 namespace {
@@ -48,8 +47,9 @@ QPointF linePoint(float x, float y, int unit) {
 
 void Line::paint(QPainter& p) const {
     const int w = std::max<int>(1, width_);
-    const int u = owner_->unit();
-    const double s = owner_->scale();
+    const Mapping m = map();
+    const int u = m.unit;
+    const double s = m.scale;
     // A point names the pixel it is the corner of; both end pixels belong to
     // the line, so the line runs between their centres and half a pixel on.
     // All of this is in the container's pixels; the mapping comes last.
@@ -76,7 +76,7 @@ void Line::paint(QPainter& p) const {
         b += along * reach;
         cap = Qt::FlatCap;
     }
-    const auto map = [&](QPointF q) { return owner_->mapPoint(q.x() * u, q.y() * u); };
+    const auto toDevice = [&](QPointF q) { return m.mapPoint(q.x() * u, q.y() * u); };
     const QColor colour = toQColor(colour_);
     p.save();
     if (straight) {
@@ -85,21 +85,20 @@ void Line::paint(QPainter& p) const {
         const QRect whole = r.toRect();
         if (QRectF(whole) == r) {
             // Whole pixels map edge by edge, as the panels do: crisp at any scale.
-            const QRect dev(
-                QPoint(owner_->mapX(whole.left() * u), owner_->mapY(whole.top() * u)),
-                QPoint(owner_->mapX((whole.right() + 1) * u) - 1, owner_->mapY((whole.bottom() + 1) * u) - 1));
+            const QRect dev(QPoint(m.mapX(whole.left() * u), m.mapY(whole.top() * u)),
+                            QPoint(m.mapX((whole.right() + 1) * u) - 1, m.mapY((whole.bottom() + 1) * u) - 1));
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(dev, colour);
         } else {
             p.setRenderHint(QPainter::Antialiasing, true);
-            p.fillRect(QRectF(map(r.topLeft()), map(r.bottomRight())), colour);
+            p.fillRect(QRectF(toDevice(r.topLeft()), toDevice(r.bottomRight())), colour);
         }
     } else if (cap == Qt::RoundCap) {
-        paintCached(p, QLineF(map(a), map(b)), w * s, colour);
+        paintCached(p, QLineF(toDevice(a), toDevice(b)), w * s, colour);
     } else {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(colour, w * s, Qt::SolidLine, cap));
-        p.drawLine(QLineF(map(a), map(b)));
+        p.drawLine(QLineF(toDevice(a), toDevice(b)));
     }
     p.restore();
 }
@@ -136,9 +135,10 @@ void Line::paintCached(QPainter& p, const QLineF& l, double w, const QColor& col
 }
 
 QRect Line::bounds() const {
-    const int ax = owner_->mapX(x1_), ay = owner_->mapY(y1_), bx = owner_->mapX(x2_), by = owner_->mapY(y2_);
+    const Mapping to = map();
+    const int ax = to.mapX(x1_), ay = to.mapY(y1_), bx = to.mapX(x2_), by = to.mapY(y2_);
     // Generous: caps, half-pixel ends and the antialiased fringe, at any scale.
-    const int m = int(std::ceil((std::max<int>(1, width_) + 2) * owner_->scale())) + 2;
+    const int m = int(std::ceil((std::max<int>(1, width_) + 2) * to.scale)) + 2;
     return QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)))
         .adjusted(-m, -m, m, m);
 }

@@ -9,7 +9,7 @@
 
 class Line final : public Graphic {
 public:
-    Line(ClientArea* owner, float x1, float y1, float x2, float y2, int16_t width, Colour colour);
+    Line(GraphicOwner* owner, float x1, float y1, float x2, float y2, int16_t width, Colour colour);
     float x1() const { return x1_; }
     float y1() const { return y1_; }
     float x2() const { return x2_; }

@@ -6,7 +6,7 @@
 
 // Picture box or frame: the outer widget draws the border, the client area
 // (inset by the border) paints the content and parents the children.
-class Panel : public QWidget {
+class Panel : public QWidget, public PlacedElement {
 public:
     Panel(ClientArea* container, ElementBox box, Border border, Colour back, int innerUnit, bool canvas);
 
@@ -31,7 +31,7 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour c) { client_->drawSegment(x1, y1, x2, y2, c); }
 
     // Follows the container's mapping (after a change of scale).
-    void place();
+    void place() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

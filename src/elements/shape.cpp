@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "elements/shape.h"
 
-#include "elements/client_area.h"
 #include <QPainter>
 
-Shape::Shape(ClientArea* owner, float left, float top, float width, float height, Colour fill)
+Shape::Shape(GraphicOwner* owner, float left, float top, float width, float height, Colour fill)
     : BoxGraphic(owner, left, top, width, height), fill_(fill) {}
 
 void Shape::paint(QPainter& p) const {

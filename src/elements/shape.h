@@ -7,7 +7,7 @@
 // Filled circle without outline.
 class Shape final : public BoxGraphic {
 public:
-    Shape(ClientArea* owner, float left, float top, float width, float height, Colour fill);
+    Shape(GraphicOwner* owner, float left, float top, float width, float height, Colour fill);
     void paint(QPainter& p) const override;
 
 private:

@@ -5,8 +5,9 @@
 
 #include "elements/elements.h"
 #include "elements/surface_store.h"
-#include "window/window_state.h"
 #include "ticks/timer.h"
+#include "window/frame_pacer.h"
+#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,11 +121,7 @@ private:
     void connectEvents();
     void setTurnGeometry();
 
-    // Paints at most at the display's pace: the 4 ms tick would otherwise
-    // ask for 250 frames a second that no screen shows.
-    QElapsedTimer frameClock_;
-    qint64 lastFrame_ = -1000;
-    QTimer frameDelay_;
+    FramePacer framePacer_;  // the rule of frame pacing is written there
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "window/form1.h"
 #include "pictures/picture.h"
+#include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,28 +9,20 @@
 
 #include <algorithm>
 
-Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
+Form1::Form1(QString programDir, QWidget* parent)
+    : QWidget(parent), framePacer_([this] {
+          QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+      }),
+      programDir_(std::move(programDir)) {
     buildLayout();
     connectEvents();
     addScaleKeys();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
-    frameClock_.start();
-    frameDelay_.setSingleShot(true);
-    frameDelay_.setTimerType(Qt::PreciseTimer);
-    connect(&frameDelay_, &QTimer::timeout, this,
-            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
 }
 
 bool Form1::event(QEvent* e) {
-    if (e->type() == QEvent::UpdateRequest) {
-        constexpr qint64 kFrameMs = 16;
-        const qint64 since = frameClock_.elapsed() - lastFrame_;
-        if (since < kFrameMs) {
-            if (!frameDelay_.isActive()) frameDelay_.start(int(kFrameMs - since));
-            return true;  // Qt still counts this request as pending; the delayed one settles it
-        }
-        lastFrame_ = frameClock_.elapsed();
-    }
+    // Qt still counts a held-back request as pending; the resent one settles it.
+    if (e->type() == QEvent::UpdateRequest && !framePacer_.allowFrame()) return true;
     return QWidget::event(e);
 }
 
