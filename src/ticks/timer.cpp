@@ -2,14 +2,8 @@
 #include "ticks/timer.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
-
-int64_t monotonicNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Catch up at most 100 ms of ticks, and never fewer than a few.
 int maxBurst(int intervalMs) { return std::max(5, 100 / std::max(1, intervalMs)); }
@@ -17,51 +11,53 @@ int maxBurst(int intervalMs) { return std::max(5, 100 / std::max(1, intervalMs))
 }  // namespace
 
 Timer::Timer(QObject* parent, int intervalMs, bool enabled, std::function<void()> onTimer, Clock clock)
-    : QObject(parent), interval_(intervalMs), onTimer_(std::move(onTimer)),
-      clock_(clock ? std::move(clock) : Clock(monotonicNanos)),
+    : QObject(parent), own_(std::make_unique<TickClock>(nullptr, std::move(clock))), clock_(own_.get()),
+      interval_(intervalMs), onTimer_(std::move(onTimer)),
       schedule_(int64_t(std::max(1, intervalMs)) * 1000000, maxBurst(intervalMs)) {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, this, &Timer::wake);
+    clock_->join(this);
     if (enabled) setEnabled(true);
+}
+
+Timer::Timer(TickClock& clock, int intervalMs, bool enabled, std::function<void()> onTimer)
+    : QObject(&clock), clock_(&clock), interval_(intervalMs), onTimer_(std::move(onTimer)),
+      schedule_(int64_t(std::max(1, intervalMs)) * 1000000, maxBurst(intervalMs)) {
+    clock_->join(this);
+    if (enabled) setEnabled(true);
+}
+
+Timer::~Timer() {
+    if (clock_) clock_->leave(this);
 }
 
 void Timer::setEnabled(bool e) {
     if (e == schedule_.running()) return;
+    if (!e) schedule_.stop();
+    if (!clock_) return;
     if (e) {
         ++starts_;
-        schedule_.start(clock_());
-        arm();
-    } else {
-        schedule_.stop();
-        timer_.stop();
+        schedule_.start(clock_->now());
     }
+    clock_->arm();
 }
 
-void Timer::setClock(Clock clock) {
-    clock_ = std::move(clock);
-    if (!schedule_.running()) return;
+void Timer::restart() {
+    if (!enabled() || !clock_) return;
     ++starts_;
-    schedule_.start(clock_());
-    arm();
+    schedule_.start(clock_->now());
+    clock_->arm();
 }
 
 void Timer::wake() {
-    const int owed = schedule_.take(clock_());
-    const uint64_t run = starts_;
-    // A handler that disables (or restarts) its own timer ends the replay.
-    for (int i = 0; i < owed && schedule_.running() && starts_ == run; ++i) {
-        catchingUp_ = i + 1 < owed;
-        ++ticks_;
-        onTimer_();
-    }
-    catchingUp_ = false;
-    if (starts_ == run) arm();
+    if (clock_) clock_->wake();
 }
 
-void Timer::arm() {
-    if (!schedule_.running()) return;
-    // Whole milliseconds, rounded up: an early wake-up would only re-arm.
-    const int64_t left = std::max<int64_t>(0, schedule_.due() - clock_());
-    timer_.start(int((left + 999999) / 1000000));
+void Timer::setClock(Clock clock) {
+    if (clock_) clock_->setClock(std::move(clock));
+}
+
+void Timer::tick(bool more) {
+    catchingUp_ = more;
+    ++ticks_;
+    onTimer_();
+    catchingUp_ = false;
 }

@@ -5,8 +5,8 @@
 
 #include "elements/elements.h"
 #include "elements/surfaces.h"
-#include "window/window_state.h"
 #include "ticks/timer.h"
+#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -102,6 +102,7 @@ public:
     Frame *Frm = nullptr, *Frame1 = nullptr, *Frame2 = nullptr;
     TextBox* TxB = nullptr;
     Timer *TimerScroll = nullptr, *Tim = nullptr;
+    TickClock* tickClock = nullptr;  // the one clock of both timers
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -125,6 +126,9 @@ private:
     QElapsedTimer frameClock_;
     qint64 lastFrame_ = -1000;
     QTimer frameDelay_;
+
+    // The oscilloscope's ticks count from the first show, not from construction.
+    bool shown_ = false;
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "window/form1.h"
 #include "pictures/picture.h"
+#include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,6 +22,10 @@ Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_
 }
 
 bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        Tim->restart();  // nothing fell due while the window was being built
+    }
     if (e->type() == QEvent::UpdateRequest) {
         constexpr qint64 kFrameMs = 16;
         const qint64 since = frameClock_.elapsed() - lastFrame_;

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "ticks/tick_clock.h"
+
+#include "ticks/timer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+int64_t monotonicNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+TickClock::TickClock(QObject* parent, Clock clock)
+    : QObject(parent), clock_(clock ? std::move(clock) : Clock(monotonicNanos)) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, this, &TickClock::wake);
+}
+
+TickClock::~TickClock() {
+    // The timers may be our children and outlive this body by a moment.
+    for (Timer* t : timers_) t->clock_ = nullptr;
+}
+
+void TickClock::leave(Timer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    for (Owed& o : owed_)
+        if (o.timer == t) o.left = 0;
+    arm();
+}
+
+void TickClock::setClock(Clock clock) {
+    clock_ = std::move(clock);
+    for (Timer* t : timers_)
+        if (t->enabled()) t->restart();
+    arm();
+}
+
+void TickClock::wake() {
+    if (waking_) return;
+    waking_ = true;
+    const int64_t now = clock_();
+    for (Timer* t : timers_) {
+        const int n = t->schedule_.take(now);
+        // A bounded replay keeps the latest of the owed ticks.
+        if (n > 0) owed_.push_back({t, n, t->schedule_.due() - n * t->schedule_.period(), t->starts_});
+    }
+    for (;;) {
+        Owed* next = nullptr;
+        for (Owed& o : owed_) {
+            // A handler that disables or restarts a timer, its own or another, ends that timer's replay.
+            if (o.left > 0 && (!o.timer->enabled() || o.timer->starts_ != o.run)) o.left = 0;
+            if (o.left > 0 && (!next || o.due < next->due)) next = &o;
+        }
+        if (!next) break;
+        Timer* t = next->timer;
+        --next->left;
+        next->due += t->schedule_.period();
+        t->tick(next->left > 0);
+    }
+    owed_.clear();
+    waking_ = false;
+    arm();
+}
+
+void TickClock::arm() {
+    if (waking_) return;
+    int64_t due = INT64_MAX;
+    for (const Timer* t : timers_)
+        if (t->enabled()) due = std::min(due, t->schedule_.due());
+    if (due == INT64_MAX) {
+        timer_.stop();
+        return;
+    }
+    // Whole milliseconds, rounded up: an early wake-up would only re-arm.
+    const int64_t left = std::max<int64_t>(0, due - clock_());
+    timer_.start(int(std::min<int64_t>((left + 999999) / 1000000, INT32_MAX)));
+}
