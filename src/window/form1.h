@@ -5,8 +5,8 @@
 
 #include "elements/elements.h"
 #include "elements/surfaces.h"
-#include "ticks/timer.h"
 #include "window/window_state.h"
+#include "ticks/timer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "pictures/picture.h"
 #include "window/form1.h"
+#include "pictures/picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
