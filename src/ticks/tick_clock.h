@@ -25,7 +25,8 @@ public:
     // Reads the time from another clock; the running timers start over from its now.
     void setClock(Clock clock);
     // Runs every tick that is due, earliest first; ticks due at the same
-    // moment run in the order the timers joined the clock. The Qt timer calls it.
+    // moment run in the order the timers joined the clock. The Qt timer calls
+    // it; called from inside a tick it does nothing.
     void wake();
 
 private:
