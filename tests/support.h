@@ -44,6 +44,24 @@ private:
     QWidget* target_;
 };
 
+// Counts the paints of a whole view (the rotor view); the markers that a tick
+// moves may add small ones of their own.
+class WholeViewPaints : public QObject {
+public:
+    explicit WholeViewPaints(QWidget* w) : target_(w) { w->installEventFilter(this); }
+    ~WholeViewPaints() override { target_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->rect().contains(target_->rect())) ++count;
+        return false;
+    }
+
+private:
+    QWidget* target_;
+};
+
 // Lets queued updates reach the screen (Qt paces them by the window's frame rate).
 inline void settle() { QTest::qWait(40); }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Ticks keep wall-clock time: a late wake-up runs the ticks it owes, within a
 // bound, and a stopped timer owes none. Every clock here is driven by hand.
-#include "ticks/tick_schedule.h"
 #include "support.h"
+#include "ticks/tick_schedule.h"
 
 namespace {
 
@@ -115,24 +115,6 @@ TEST(Timer, DisabledDuringAStallRunsNoneAfterIt) {
     t.timer.wake();
     EXPECT_EQ(t.replaying.size(), 1u);
 }
-
-// Counts the paints of the whole rotor view; the markers that a tick moves may
-// add small ones of their own.
-class WholeViewPaints : public QObject {
-public:
-    explicit WholeViewPaints(QWidget* w) : target_(w) { w->installEventFilter(this); }
-    ~WholeViewPaints() override { target_->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->rect().contains(target_->rect())) ++count;
-        return false;
-    }
-
-private:
-    QWidget* target_;
-};
 
 class RotorCatchUp : public ::testing::Test {
 protected:

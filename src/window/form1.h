@@ -103,6 +103,7 @@ public:
     Frame *Frm = nullptr, *Frame1 = nullptr, *Frame2 = nullptr;
     TextBox* TxB = nullptr;
     Timer *TimerScroll = nullptr, *Tim = nullptr;
+    TickClock* tickClock = nullptr;  // the one clock of both timers
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -122,6 +123,9 @@ private:
     void setTurnGeometry();
 
     FramePacer framePacer_;  // the rule of frame pacing is written there
+
+    // The oscilloscope's ticks count from the first show, not from construction.
+    bool shown_ = false;
 
     QString programDir_;
     SurfaceStore surfaces_;

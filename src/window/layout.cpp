@@ -147,8 +147,10 @@ void Form1::buildLayout() {
     TxB =
         new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
 
-    TimerScroll = new Timer(this, 20, false, [this] { TimerScroll_Timer(); });
-    Tim = new Timer(this, 4, true, [this] { Tim_Timer(); });
+    // One clock for both timers; the rotor joins first, so at an equal due time its tick runs first.
+    tickClock = new TickClock(this);
+    TimerScroll = new Timer(*tickClock, 20, false, [this] { TimerScroll_Timer(); });
+    Tim = new Timer(*tickClock, 4, true, [this] { Tim_Timer(); });
 }
 
 void Form1::connectEvents() {

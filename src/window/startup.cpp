@@ -21,6 +21,10 @@ Form1::Form1(QString programDir, QWidget* parent)
 }
 
 bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        Tim->restart();  // nothing fell due while the window was being built
+    }
     // Qt still counts a held-back request as pending; the resent one settles it.
     if (e->type() == QEvent::UpdateRequest && !framePacer_.allowFrame()) return true;
     return QWidget::event(e);
