@@ -5,8 +5,8 @@
 
 #include "elements/elements.h"
 #include "elements/surfaces.h"
-#include "window/window_state.h"
 #include "ticks/timer.h"
+#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +14,9 @@
 #include <QWidget>
 
 class Form1 final : public QWidget {
+    // Texts in Italian, shown in the program's language (context "Form1").
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     // programDir: where the field images lie (the program's own directory).
     explicit Form1(QString programDir = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
