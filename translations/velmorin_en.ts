@@ -226,6 +226,29 @@
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Statore</source>
+        <translation>Stator</translation>
+    </message>
+    <message>
+        <source>Bobine</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>Magneti</source>
+        <translation>Magnets</translation>
+    </message>
+    <message>
+        <source>Rotore</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Albero</source>
+        <translation>Shaft</translation>
+    </message>
+</context>
+<context>
     <name>Windings</name>
     <message>
         <source>Avvolgimento monofase </source>
