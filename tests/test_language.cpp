@@ -32,8 +32,6 @@ private:
     }
 };
 
-const QString kLanguages[] = {QStringLiteral("it"), QStringLiteral("en")};
-
 // ---- choosing the language -------------------------------------------------
 
 TEST(LanguageChoice, OptionTable) {
@@ -61,11 +59,15 @@ TEST(LanguageChoice, OptionTable) {
         if (c.code == 2) {
             // Refused as a bad zoom is: one line naming the languages there are.
             EXPECT_EQ(r.err.count('\n'), 1) << name;
-            EXPECT_TRUE(r.err.startsWith(QLatin1String("velmorin: --language vuole una lingua tra it, en, non ")))
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("velmorin: --language vuole una lingua tra %1, non ")
+                                             .arg(programLanguages().join(QStringLiteral(", ")))))
                 << r.err.toStdString();
         }
     }
-    EXPECT_EQ(programLanguages(), QStringList({"it", "en"}));
+    // Italian first, then every translation built in.
+    EXPECT_EQ(programLanguages().value(0), QStringLiteral("it"));
+    EXPECT_TRUE(programLanguages().contains(QStringLiteral("en")));
+    EXPECT_EQ(programLanguages().count(QStringLiteral("it")), 1);
 }
 
 struct Outcome {
@@ -303,10 +305,10 @@ Fit buttonFit(QPushButton* b) {
             ink(b->text(), b->font(), contents.size(), Qt::AlignCenter | Qt::TextShowMnemonic), contents.size()};
 }
 
-// Every caption and button, in every mode, drawn with its own font at 1x: no
-// glyph may fall outside its box, where Qt would clip it.
-TEST(TextFit, EveryCaptionAndButtonInBothLanguages) {
-    for (const QString& code : kLanguages) {
+// Every caption and button, in every mode and every language, drawn with its
+// own font at 1x: no glyph may fall outside its box, where Qt would clip it.
+TEST(TextFit, EveryCaptionAndButtonInEveryLanguage) {
+    for (const QString& code : programLanguages()) {
         SCOPED_TRACE(code.toStdString());
         Language language{code};
         QTemporaryDir dir;
@@ -352,7 +354,7 @@ TEST(TextFit, EveryCaptionAndButtonInBothLanguages) {
 
 // The part names of the machine picture end before its right edge.
 TEST(TextFit, MachinePictureNamesEndInsideThePicture) {
-    for (const QString& code : kLanguages) {
+    for (const QString& code : programLanguages()) {
         SCOPED_TRACE(code.toStdString());
         Language language{code};
         const QImage picture = machinePicture().convertToFormat(QImage::Format_RGB32);
