@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -368,6 +369,57 @@ TEST(TextFit, MachinePictureNamesEndInsideThePicture) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 306; x < picture.width() - 4; ++x) text += qGray(picture.pixel(x, y)) < 120;
         EXPECT_GT(text, 200);
+    }
+}
+
+// ---- the translation files -------------------------------------------------------
+
+using Texts = QMap<QPair<QString, QString>, QString>;  // (context, Italian) -> translation, null if unfinished
+
+Texts readTs(const QString& path) {
+    Texts texts;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return texts;
+    QXmlStreamReader xml(&f);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText();
+            texts.insert({context, source}, type.isEmpty() && !text.isEmpty() ? text : QString());
+        }
+    }
+    return texts;
+}
+
+// Every text the sources put through the translation functions has a finished
+// translation in every language: a text added without running
+// update_translations, or left untranslated, would show in Italian.
+TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage) {
+    QTemporaryDir dir;
+    const QString all = dir.filePath(QStringLiteral("all.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(VELMORIN_LUPDATE),
+                  {QStringLiteral(VELMORIN_SOURCE_DIR "/src"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-source-language"), QStringLiteral("it"), QStringLiteral("-ts"), all});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+    const Texts sources = readTs(all);
+    ASSERT_GT(sources.size(), 60);
+
+    const QDir translations(QStringLiteral(VELMORIN_SOURCE_DIR "/translations"));
+    const QStringList files = translations.entryList({QStringLiteral("velmorin_*.ts")}, QDir::Files);
+    ASSERT_TRUE(files.contains(QStringLiteral("velmorin_en.ts")));
+    for (const QString& file : files) {
+        const Texts translated = readTs(translations.filePath(file));
+        for (auto it = sources.keyBegin(); it != sources.keyEnd(); ++it)
+            EXPECT_FALSE(translated.value(*it).isEmpty())
+                << file.toStdString() << " has no finished translation of " << it->first.toStdString() << " \""
+                << it->second.toStdString()
+                << "\" (cmake --build build --target update_translations, then Qt Linguist)";
     }
 }
 
