@@ -8,6 +8,9 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QStyleOptionButton>
@@ -259,6 +262,36 @@ TEST(WindowLanguage, EnglishLeavesNoItalianText) {
         }
     }
     EXPECT_GT(texts, 25);
+}
+
+// Qt's own texts, the description box's context menu, follow the language.
+TEST(WindowLanguage, QtsOwnTextsFollowTheLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm")))
+        GTEST_SKIP() << "Qt's Italian translation is not installed (qt6-translations-l10n)";
+    const struct {
+        const char* language;
+        const char* copy;
+        const char* other;
+    } cases[] = {{"it", "Copia", "Copy"}, {"en", "Copy", "Copia"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language language{QLatin1String(c.language)};
+        QTemporaryDir dir;
+        Window w{dir.path()};
+        w->Opt4_Click();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+        QWidget* target = w->TxB->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), target->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        menu->close();
+        EXPECT_TRUE(texts.contains(QLatin1String(c.copy))) << texts.join(u',').toStdString();
+        EXPECT_FALSE(texts.contains(QLatin1String(c.other))) << texts.join(u',').toStdString();
+    }
 }
 
 // ---- fit at 1x -----------------------------------------------------------------
