@@ -53,6 +53,7 @@ TEST(LanguageChoice, OptionTable) {
         {{"--language", "en_US"}, "it", 2},
         {{"--language", "../en"}, "it", 2},
         {{"--language", ""}, "it", 2},
+        {{"--language", "en\nit"}, "it", 2},
         {{"--language"}, "it", 1},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,14 @@
 
 namespace {
 
+// A value from the command line, fit to be echoed in a one-line message.
+QString oneLine(const QString& value) {
+    QString s = value.left(40);
+    for (QChar& c : s)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return s;
+}
+
 struct Options {
     QCommandLineOption help, version, fullScreen, zoom, language;
 };
@@ -82,7 +90,7 @@ CommandLine parseCommandLine(const QStringList& args) {
             return stop(
                 2, programText(texts, "CommandLine",
                                QT_TRANSLATE_NOOP("CommandLine", "%1: --language vuole una lingua tra %2, non '%3'.\n"))
-                       .arg(name, programLanguages().join(QStringLiteral(", ")), value));
+                       .arg(name, programLanguages().join(QStringLiteral(", ")), oneLine(value)));
         c.language = code;
     }
     if (parser.isSet(options.help)) {
