@@ -42,7 +42,6 @@ unset(_velmorin_link_dir)
 # the running program reports it (setDesktopFileName), so the desktop can
 # match window, menu entry and software-centre page.
 set(VELMORIN_APP_ID org.velmorin.Velmorin)
-set(VELMORIN_HOMEPAGE "https://velmorin.org/")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${VELMORIN_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${VELMORIN_APP_ID}.metainfo.xml"
@@ -81,11 +80,14 @@ unset(_hicolor)
 
 # ---- manual page, changelog and copyright -------------------------------------
 # Compressed the way Debian does it (gzip -9n: no name, no time stamp).
-set(CPACK_PACKAGE_CONTACT "The Velmorin developers <developers@velmorin.org>")
+# The project has no web site or mail host: the reserved domain .invalid
+# (RFC 2606) says so, where Debian's fields want an address.
+set(CPACK_PACKAGE_CONTACT "The Velmorin developers <developers@velmorin.invalid>")
 set(_velmorin_pkgdir "${CMAKE_BINARY_DIR}/packaging")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(VELMORIN_PACKAGE_PROGRAM_DIR "${CPACK_PACKAGING_INSTALL_PREFIX}/${VELMORIN_INSTALL_DIR}")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/velmorin.1.in" "${_velmorin_pkgdir}/velmorin.1" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/velmorin.it.1.in" "${_velmorin_pkgdir}/it/velmorin.1" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog" "${_velmorin_pkgdir}/changelog" COPYONLY)
 
 # The copyright file carries the licence text of LICENSE, so the two cannot
@@ -102,14 +104,16 @@ unset(_start)
 
 find_program(VELMORIN_GZIP gzip REQUIRED)
 add_custom_command(
-  OUTPUT "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz"
-  COMMAND "${VELMORIN_GZIP}" -9nkf "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/changelog"
-  DEPENDS "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/changelog"
+  OUTPUT "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/it/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz"
+  COMMAND "${VELMORIN_GZIP}" -9nkf "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/it/velmorin.1"
+          "${_velmorin_pkgdir}/changelog"
+  DEPENDS "${_velmorin_pkgdir}/velmorin.1" "${_velmorin_pkgdir}/it/velmorin.1" "${_velmorin_pkgdir}/changelog"
   COMMENT "Compressing the manual page and the changelog"
   VERBATIM)
 add_custom_target(velmorin_docs ALL
-  DEPENDS "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz")
+  DEPENDS "${_velmorin_pkgdir}/velmorin.1.gz" "${_velmorin_pkgdir}/it/velmorin.1.gz" "${_velmorin_pkgdir}/changelog.gz")
 install(FILES "${_velmorin_pkgdir}/velmorin.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${_velmorin_pkgdir}/it/velmorin.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/it/man1")
 install(FILES "${_velmorin_pkgdir}/copyright" "${_velmorin_pkgdir}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 unset(_velmorin_pkgdir)
@@ -129,12 +133,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "elettriche: il rotore a magneti gira, le bobine si collegano in avvolgimenti\n"
     "diversi e l'oscilloscopio mostra le tensioni indotte.\n"
     "Educational animation of electromagnetic induction in small electrical\n"
-    "machines, with an Italian user interface.")
+    "machines, with an Italian user interface and an English translation.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORIN_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 # Qt loads its platform plugin at run time, so no library scan can find it.
 find_program(VELMORIN_DPKG_SHLIBDEPS dpkg-shlibdeps)

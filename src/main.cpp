@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/display_scale.h"
 #include "window/form1.h"
 
@@ -18,11 +19,12 @@ int main(int argc, char** argv) {
         std::fputs(options.err.toLocal8Bit().constData(), stderr);
         return options.exitCode;
     }
+    if (!displayAvailable(argc, argv, options.language)) return 1;
     limitScaleFactor();
     const double scaleFactor = takeScaleFactor();
 
     QApplication app(argc, argv);
-    configureApplication(app);
+    configureApplication(app, options.language);
     Form1 window;
     window.setDisplayScale(scaleFactor * desktopScale(window.screen()));
     window.setZoom(options.zoom);

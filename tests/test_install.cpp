@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -63,6 +64,24 @@ QMap<QString, QString> desktopEntry(const QString& path) {
         if (inEntry && eq > 0) keys.insert(line.left(eq), line.mid(eq + 1));
     }
     return keys;
+}
+
+// The hosts of the http and https addresses in some bytes.
+QStringList addressHosts(const QByteArray& bytes) {
+    static const QRegularExpression address(QStringLiteral("https?://([A-Za-z0-9.-]+)"));
+    QStringList hosts;
+    for (auto m = address.globalMatch(QString::fromLatin1(bytes)); m.hasNext();) hosts << m.next().captured(1);
+    return hosts;
+}
+
+// The hosts the project names as allowed (packaging/address-hosts).
+QStringList allowedHosts() {
+    QStringList hosts;
+    for (const QByteArray& raw : contents(QStringLiteral(VELMORIN_ADDRESS_HOSTS)).split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) hosts << QString::fromLatin1(line);
+    }
+    return hosts;
 }
 
 QString firstMatch(const QString& text, const QString& pattern) {
@@ -157,6 +176,38 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
         << changelog.output.toStdString();
 }
 
+// An address that leads nowhere, or to someone else, has no place in what a
+// software centre or a manual shows: every file is read, compressed ones
+// unpacked, the program's own bytes too.
+TEST_F(Installed, EveryWebAddressNamesAHostOfTheProjectsList) {
+    const QStringList allowed = allowedHosts();
+    ASSERT_FALSE(allowed.isEmpty()) << VELMORIN_ADDRESS_HOSTS;
+    int files = 0;
+    for (QDirIterator it(prefix_->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        ++files;
+        QByteArray bytes = contents(path);
+        if (path.endsWith(QLatin1String(".gz")))
+            bytes = run(QStringLiteral("gzip"), {QStringLiteral("-dc")}, bytes).output.toLatin1();
+        for (const QString& host : addressHosts(bytes))
+            EXPECT_TRUE(allowed.contains(host)) << host.toStdString() << " in " << path.toStdString();
+    }
+    EXPECT_GT(files, 10);
+}
+
+TEST_F(Installed, ManualPageInEnglishAndInItalian) {
+    for (const char* page : {"man1/velmorin.1.gz", "it/man1/velmorin.1.gz"}) {
+        SCOPED_TRACE(page);
+        const QString text = run(QStringLiteral("gzip"), {QStringLiteral("-dc")},
+                                 contents(at(QStringLiteral(VELMORIN_MANDIR "/") + QLatin1String(page))))
+                                 .output;
+        EXPECT_TRUE(text.contains(QLatin1String(".TH VELMORIN 1"))) << text.toStdString();
+        // The exit status without a display is documented.
+        EXPECT_TRUE(text.contains(QLatin1String("DISPLAY"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\\-\\-language"))) << text.toStdString();
+    }
+}
+
 // Problems a validator reports: its errors and warnings, not its hints.
 QStringList complaints(const QString& output) {
     static const QRegularExpression bad(QStringLiteral("^(E|W): |: (error|warning): "));
@@ -248,7 +299,8 @@ TEST_F(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) 
                           root + QStringLiteral(VELMORIN_BINDIR "/velmorin -> "),
                           root + QStringLiteral(VELMORIN_DATADIR "/applications/%1.desktop\n").arg(kAppId),
                           root + QStringLiteral(VELMORIN_DATADIR "/icons/hicolor/48x48/apps/%1.png\n").arg(kAppId),
-                          root + QStringLiteral(VELMORIN_DATADIR "/man/man1/velmorin.1.gz\n"),
+                          root + QStringLiteral(VELMORIN_MANDIR "/man1/velmorin.1.gz\n"),
+                          root + QStringLiteral(VELMORIN_MANDIR "/it/man1/velmorin.1.gz\n"),
                           root + QStringLiteral(VELMORIN_DOCDIR "/copyright\n"),
                           root + QStringLiteral(VELMORIN_DOCDIR "/changelog.gz\n")};
     for (const QString& image : kImages) wanted << programDir + image + QLatin1Char('\n');
@@ -261,6 +313,11 @@ TEST_F(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) 
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Package: (\\S+)")), QStringLiteral("velmorin"));
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Version: (\\S+)")), QStringLiteral(VELMORIN_VERSION));
     const QString depends = firstMatch(fields.output, QStringLiteral("(?m)^Depends: (.*)$"));
+    // The package's fields name no address beyond the project's list either.
+    const Outcome info = run(dpkgDeb_, {QStringLiteral("-I"), deb_});
+    ASSERT_EQ(info.code, 0) << info.output.toStdString();
+    for (const QString& host : addressHosts(info.output.toUtf8()))
+        EXPECT_TRUE(allowedHosts().contains(host)) << host.toStdString() << " in the control fields";
     // The platform plugin is loaded at run time: no library scan finds it.
     for (const char* pkg : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins"})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|[ ,|])%1([ ,(|]|$)").arg(QLatin1String(pkg)))

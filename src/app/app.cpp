@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 
+#include "app/language.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
-void configureApplication(QApplication& app) {
+void configureApplication(QApplication& app, const QString& language) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     QApplication::setPalette(app.style()->standardPalette());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorin.Velmorin"));
 
-    // The interface is Italian whatever the locale, Qt's own texts too. Without
-    // the translations installed they stay English and nothing else changes.
+    // The language is the one asked for, never the desktop's: the Italian
+    // window is the program's own. Qt's texts follow it where Qt has a
+    // translation installed, and otherwise stay English.
+    auto* texts = new QTranslator(&app);
+    if (language != QLatin1String(kSourceLanguage) && loadProgramTexts(*texts, language))
+        QCoreApplication::installTranslator(texts);
+    else delete texts;
     auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
     else delete qtTexts;
 }

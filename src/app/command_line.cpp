@@ -1,62 +1,121 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/language.h"
+
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QTranslator>
+
+namespace {
+
+// A value from the command line, fit to be echoed in a one-line message.
+QString oneLine(const QString& value) {
+    QString s = value.left(40);
+    for (QChar& c : s)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return s;
+}
+
+struct Options {
+    QCommandLineOption help, version, fullScreen, zoom, language;
+};
+
+// The options, described in the language of texts.
+Options makeOptions(const QTranslator& texts) {
+    const auto say = [&texts](const char* source) { return programText(texts, "CommandLine", source); };
+    return {
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           say(QT_TRANSLATE_NOOP("CommandLine", "Mostra questo aiuto ed esce."))),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           say(QT_TRANSLATE_NOOP("CommandLine", "Mostra la versione ed esce."))),
+        QCommandLineOption(
+            QStringLiteral("fullscreen"),
+            say(QT_TRANSLATE_NOOP("CommandLine", "Apre la finestra a schermo intero (F11 alterna, Esc esce)."))),
+        QCommandLineOption(
+            QStringLiteral("zoom"),
+            say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Ingrandimento della finestra, da %1 a %2 (Ctrl + e Ctrl - lo cambiano)."))
+                .arg(kMinZoom)
+                .arg(kMaxZoom),
+            say(QT_TRANSLATE_NOOP("CommandLine", "percento"))),
+        QCommandLineOption(QStringLiteral("language"),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "Lingua dei testi: %1 (senza l'opzione: %2)."))
+                               .arg(programLanguages().join(QStringLiteral(", ")), QLatin1String(kSourceLanguage)),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "lingua"))),
+    };
+}
+
+void addOptions(QCommandLineParser& parser, const Options& o) {
+    parser.addOptions({o.help, o.version, o.fullScreen, o.zoom, o.language});
+}
+
+// Qt words the heading lines of its help itself, and before the application
+// object exists it cannot translate them: they are put in the chosen language here.
+QString helpText(const QString& name, const QTranslator& texts) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(programText(
+        texts, "CommandLine",
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Animazione dell'induzione elettromagnetica nelle piccole macchine elettriche.")));
+    addOptions(parser, makeOptions(texts));
+    QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+    lines[0] = programText(texts, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Uso: %1 [opzioni]")).arg(name);
+    const qsizetype heading = lines.indexOf(QString()) + 1;
+    if (heading > 0 && heading < lines.size())
+        lines[heading] = programText(texts, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Opzioni:"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 CommandLine parseCommandLine(const QStringList& args) {
     const QString name = QStringLiteral("velmorin");
+    QTranslator texts;
+    const Options options = makeOptions(texts);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Animazione dell'induzione elettromagnetica nelle piccole macchine elettriche."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra questo aiuto ed esce."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Mostra la versione ed esce."));
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-                                        QStringLiteral("Apre la finestra a schermo intero (F11 alterna, Esc esce)."));
-    const QCommandLineOption zoom(
-        QStringLiteral("zoom"),
-        QStringLiteral("Ingrandimento della finestra, da %1 a %2 (Ctrl + e Ctrl - lo cambiano).")
-            .arg(kMinZoom)
-            .arg(kMaxZoom),
-        QStringLiteral("percento"));
-    parser.addOptions({help, version, fullScreen, zoom});
+    addOptions(parser, options);
 
     CommandLine c;
-    if (!parser.parse(args)) {
+    const auto stop = [&c](int code, const QString& err) {
         c.exit = true;
-        c.exitCode = 1;
-        c.err = name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n');
+        c.exitCode = code;
+        c.err = err;
+        return c;
+    };
+    if (!parser.parse(args)) return stop(1, name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n'));
+    if (parser.isSet(options.language)) {
+        const QString value = parser.value(options.language);
+        const QString code = value.trimmed().toLower();
+        if (!loadProgramTexts(texts, code))
+            return stop(
+                2, programText(texts, "CommandLine",
+                               QT_TRANSLATE_NOOP("CommandLine", "%1: --language vuole una lingua tra %2, non '%3'.\n"))
+                       .arg(name, programLanguages().join(QStringLiteral(", ")), oneLine(value)));
+        c.language = code;
+    }
+    if (parser.isSet(options.help)) {
+        c.exit = true;
+        c.out = helpText(name, texts);
         return c;
     }
-    if (parser.isSet(help)) {
-        c.exit = true;
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), name);
-        c.out = text;
-        return c;
-    }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         c.exit = true;
         c.out = name + QStringLiteral(" " VELMORIN_VERSION "\n");
         return c;
     }
-    c.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(zoom)) {
+    c.fullScreen = parser.isSet(options.fullScreen);
+    if (parser.isSet(options.zoom)) {
         bool ok = false;
-        const QString value = parser.value(zoom);
+        const QString value = parser.value(options.zoom);
         const int percent = value.trimmed().toInt(&ok);
-        if (!ok || percent < kMinZoom || percent > kMaxZoom) {
-            c.exit = true;
-            c.exitCode = 2;
-            c.err = QStringLiteral("%1: --zoom vuole un numero intero da %2 a %3, non '%4'.\n")
-                        .arg(name)
-                        .arg(kMinZoom)
-                        .arg(kMaxZoom)
-                        .arg(value);
-            return c;
-        }
+        if (!ok || percent < kMinZoom || percent > kMaxZoom)
+            return stop(2, programText(texts, "CommandLine",
+                                       QT_TRANSLATE_NOOP("CommandLine",
+                                                         "%1: --zoom vuole un numero intero da %2 a %3, non '%4'.\n"))
+                               .arg(name)
+                               .arg(kMinZoom)
+                               .arg(kMaxZoom)
+                               .arg(value));
         c.zoom = percent;
     }
     return c;

@@ -7,7 +7,8 @@
 
 struct CommandLine {
     bool fullScreen = false;
-    int zoom = 100;  // percent
+    int zoom = 100;                           // percent
+    QString language = QStringLiteral("it");  // of every text the program shows
     // Set when the program is to stop at once: the text to print and the exit code.
     bool exit = false;
     int exitCode = 0;

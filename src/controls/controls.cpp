@@ -53,21 +53,21 @@ void Form1::ShowTips() {
 
 void Form1::SetFixedTips() {
     const std::pair<QWidget*, const char*> fixed[] = {
-        {Opt0, "Un conduttore solo: lo strumento ne mostra la tensione indotta"},
-        {Opt1, "Una spira: due conduttori; >---< e <---> ne cambiano la larghezza"},
-        {Opt2, "Avvolgimento monofase, tensione sull'oscilloscopio"},
-        {Opt3, "Avvolgimento bifase: due fasi sull'oscilloscopio"},
-        {Opt4, "Avvolgimento trifase: tre fasi sull'oscilloscopio"},
-        {Opt5, "Avvolgimento trifase con poche bobine larghe"},
-        {Opt6, "Avvolgimento a 10 poli: i collegamenti in serie di una fase"},
-        {Opt7, "Lo stesso avvolgimento, con i poli che servirebbero a un motore"},
-        {OpOS1, "Amplificazione della traccia: 1 volta"},
-        {OpOS2, "Amplificazione della traccia: 2 volte"},
-        {OpOs3, "Amplificazione della traccia: 10 volte"},
-        {OpOSA, "c.a.: corrente alternata, la traccia com'è"},
-        {OpOsC, "c.c.: raddrizzata"},
-        {ChH, "Ferma tutto e blocca i comandi; di nuovo per ripartire"},
-        {TxB, "Descrizione dell'avvolgimento"},
+        {Opt0, QT_TRANSLATE_NOOP("Controls", "Un conduttore solo: lo strumento ne mostra la tensione indotta")},
+        {Opt1, QT_TRANSLATE_NOOP("Controls", "Una spira: due conduttori; >---< e <---> ne cambiano la larghezza")},
+        {Opt2, QT_TRANSLATE_NOOP("Controls", "Avvolgimento monofase, tensione sull'oscilloscopio")},
+        {Opt3, QT_TRANSLATE_NOOP("Controls", "Avvolgimento bifase: due fasi sull'oscilloscopio")},
+        {Opt4, QT_TRANSLATE_NOOP("Controls", "Avvolgimento trifase: tre fasi sull'oscilloscopio")},
+        {Opt5, QT_TRANSLATE_NOOP("Controls", "Avvolgimento trifase con poche bobine larghe")},
+        {Opt6, QT_TRANSLATE_NOOP("Controls", "Avvolgimento a 10 poli: i collegamenti in serie di una fase")},
+        {Opt7, QT_TRANSLATE_NOOP("Controls", "Lo stesso avvolgimento, con i poli che servirebbero a un motore")},
+        {OpOS1, QT_TRANSLATE_NOOP("Controls", "Amplificazione della traccia: 1 volta")},
+        {OpOS2, QT_TRANSLATE_NOOP("Controls", "Amplificazione della traccia: 2 volte")},
+        {OpOs3, QT_TRANSLATE_NOOP("Controls", "Amplificazione della traccia: 10 volte")},
+        {OpOSA, QT_TRANSLATE_NOOP("Controls", "c.a.: corrente alternata, la traccia com'è")},
+        {OpOsC, QT_TRANSLATE_NOOP("Controls", "c.c.: raddrizzata")},
+        {ChH, QT_TRANSLATE_NOOP("Controls", "Ferma tutto e blocca i comandi; di nuovo per ripartire")},
+        {TxB, QT_TRANSLATE_NOOP("Controls", "Descrizione dell'avvolgimento")},
     };
-    for (const auto& [control, tip] : fixed) control->setToolTip(QString::fromUtf8(tip));
+    for (const auto& [control, tip] : fixed) control->setToolTip(QCoreApplication::translate("Controls", tip));
 }

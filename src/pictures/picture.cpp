@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -225,11 +226,11 @@ QImage machinePicture() {
 
     // Names of the parts.
     const double lx = 302;
-    drawLabel(p, QStringLiteral("Statore"), QPointF(lx, 34), polar(c, 129, 38));
-    drawLabel(p, QStringLiteral("Bobine"), QPointF(lx, 94), polar(c, 100, 66));
-    drawLabel(p, QStringLiteral("Magneti"), QPointF(lx, 154), polar(c, 63, 93));
-    drawLabel(p, QStringLiteral("Rotore"), QPointF(lx, 214), polar(c, 30, 124));
-    drawLabel(p, QStringLiteral("Albero"), QPointF(lx, 272), polar(c, 6, 165));
+    drawLabel(p, QCoreApplication::translate("Picture", "Statore"), QPointF(lx, 34), polar(c, 129, 38));
+    drawLabel(p, QCoreApplication::translate("Picture", "Bobine"), QPointF(lx, 94), polar(c, 100, 66));
+    drawLabel(p, QCoreApplication::translate("Picture", "Magneti"), QPointF(lx, 154), polar(c, 63, 93));
+    drawLabel(p, QCoreApplication::translate("Picture", "Rotore"), QPointF(lx, 214), polar(c, 30, 124));
+    drawLabel(p, QCoreApplication::translate("Picture", "Albero"), QPointF(lx, 272), polar(c, 6, 165));
     return img;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windings/winding_math.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 int32_t roundHalfEven32(double v) {
@@ -19,15 +21,23 @@ int32_t phaseColour(int i, int n, int32_t previous) {
 }
 
 QString windingText(int entry) {
-    static const char* const heading[5] = {"Avvolgimento monofase ", "Avvolgimento bifase ", "Avvolgimento trifase ",
-                                           "Avvolgimento 'PIGGOT'", "Avvolgimento 'HUB'"};
-    static const char* const poles[5] = {"8 poli", "8 poli", "8 poli", "8 poli", "10 poli"};
-    static const char* const coils[5] = {"8 bobine ", "8 bobine per fase", "8 bobine per fase", "2 bobine per fase",
-                                         "3 bobine per fase"};
+    static const char* const heading[5] = {
+        QT_TRANSLATE_NOOP("Windings", "Avvolgimento monofase "), QT_TRANSLATE_NOOP("Windings", "Avvolgimento bifase "),
+        QT_TRANSLATE_NOOP("Windings", "Avvolgimento trifase "), QT_TRANSLATE_NOOP("Windings", "Avvolgimento 'PIGGOT'"),
+        QT_TRANSLATE_NOOP("Windings", "Avvolgimento 'HUB'")};
+    static const char* const poles[5] = {
+        QT_TRANSLATE_NOOP("Windings", "8 poli"), QT_TRANSLATE_NOOP("Windings", "8 poli"),
+        QT_TRANSLATE_NOOP("Windings", "8 poli"), QT_TRANSLATE_NOOP("Windings", "8 poli"),
+        QT_TRANSLATE_NOOP("Windings", "10 poli")};
+    static const char* const coils[5] = {
+        QT_TRANSLATE_NOOP("Windings", "8 bobine "), QT_TRANSLATE_NOOP("Windings", "8 bobine per fase"),
+        QT_TRANSLATE_NOOP("Windings", "8 bobine per fase"), QT_TRANSLATE_NOOP("Windings", "2 bobine per fase"),
+        QT_TRANSLATE_NOOP("Windings", "3 bobine per fase")};
     if (entry < 0 || entry > 4) return {};
+    const auto say = [](const char* source) { return QCoreApplication::translate("Windings", source); };
     const QString crlf = QStringLiteral("\r\n");
-    return QLatin1String(heading[entry]) + crlf + crlf + QLatin1String(poles[entry]) + crlf +
-           QLatin1String(coils[entry]) + crlf + QStringLiteral("10 spire") + crlf + crlf;
+    return say(heading[entry]) + crlf + crlf + say(poles[entry]) + crlf + say(coils[entry]) + crlf +
+           QCoreApplication::translate("Windings", "10 spire") + crlf + crlf;
 }
 
 int coilCount(int mode) {

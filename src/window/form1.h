@@ -15,6 +15,9 @@
 #include <QWidget>
 
 class Form1 final : public QWidget {
+    // Texts in Italian, shown in the program's language (context "Form1").
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     // programDir: where the field images lie (the program's own directory).
     explicit Form1(QString programDir = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);

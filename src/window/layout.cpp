@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
-#include "window/form1.h"
 #include "pictures/picture.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ void Form1::buildLayout() {
     client->setGeometry(0, 0, 1001, 668);
 
     // Header.
-    Label2 = client->add<Label>(8, 0, 121, 25, QStringLiteral("Induzione"), labelStyle(13.5));
+    Label2 = client->add<Label>(8, 0, 121, 25, tr("Induzione"), labelStyle(13.5));
     Label3 = client->add<Label>(200, 0, 529, 25, QStringLiteral("Velmorin"), labelStyle(18));
     Label5 = client->add<Label>(736, 0, 49, 33, QStringLiteral(VELMORIN_VERSION), labelStyle(18));
-    Label4 = client->add<Label>(8, 40, 337, 25, QStringLiteral("Generatori a magneti permanenti"), labelStyle(9.75));
+    Label4 = client->add<Label>(8, 40, 337, 25, tr("Generatori a magneti permanenti"), labelStyle(9.75));
     LabelStyle title = labelStyle(18);
     title.align = Qt::AlignHCenter;
     // 5 px above the classic place: at this size the face's descenders (the
@@ -95,10 +95,13 @@ void Form1::buildLayout() {
 
     // Mode options.
     Frm = new Frame(client, ElementBox{8, 440, 121, 217}, Border::None, 0x00808080, kFine, false);
-    const char* modes[8] = {"Conduttore", "Spira", "Monofase", "Bifase", "Trifase", "PIGGOT", "HUB", "HUB -MOTORE"};
+    const char* modes[8] = {QT_TRANSLATE_NOOP("Form1", "Conduttore"), QT_TRANSLATE_NOOP("Form1", "Spira"),
+                            QT_TRANSLATE_NOOP("Form1", "Monofase"),   QT_TRANSLATE_NOOP("Form1", "Bifase"),
+                            QT_TRANSLATE_NOOP("Form1", "Trifase"),    QT_TRANSLATE_NOOP("Form1", "PIGGOT"),
+                            QT_TRANSLATE_NOOP("Form1", "HUB"),        QT_TRANSLATE_NOOP("Form1", "HUB -MOTORE")};
     OptionButton** opts[8] = {&Opt0, &Opt1, &Opt2, &Opt3, &Opt4, &Opt5, &Opt6, &Opt7};
     for (int n = 0; n < 8; ++n) {
-        *opts[n] = new OptionButton(Frm->client(), fineBox(8, 8 + 24 * n, 105, 17), QString::fromLatin1(modes[n]),
+        *opts[n] = new OptionButton(Frm->client(), fineBox(8, 8 + 24 * n, 105, 17), tr(modes[n]),
                                     elementFont("MS Sans Serif", 8.25), n == 0);
     }
 
@@ -116,8 +119,8 @@ void Form1::buildLayout() {
     OpOS2 = new OptionButton(Frame1->client(), fineBox(8, 40, 41, 33), QStringLiteral("X 2"), small, false);
     OpOs3 = new OptionButton(Frame1->client(), fineBox(8, 72, 41, 33), QStringLiteral("X 10"), small, false);
     const QFont coupling = elementFont("MS Sans Serif", 12);
-    OpOSA = new OptionButton(Frame2->client(), fineBox(8, 8, 41, 49), QStringLiteral("c.a."), coupling, true);
-    OpOsC = new OptionButton(Frame2->client(), fineBox(8, 56, 41, 49), QStringLiteral("c.c."), coupling, false);
+    OpOSA = new OptionButton(Frame2->client(), fineBox(8, 8, 41, 49), tr("c.a."), coupling, true);
+    OpOsC = new OptionButton(Frame2->client(), fineBox(8, 56, 41, 49), tr("c.c."), coupling, false);
 
     // Meter panel: the needle pivot lies below its client area.
     Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
@@ -130,7 +133,7 @@ void Form1::buildLayout() {
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
     PcSp->setVisible(false);
     ClientArea* pitch = PcSp->client();
-    Lab2 = pitch->add<Label>(8 * kFine, 8 * kFine, 97 * kFine, 25 * kFine, QStringLiteral("PASSO ="), labelStyle(13.5));
+    Lab2 = pitch->add<Label>(8 * kFine, 8 * kFine, 97 * kFine, 25 * kFine, tr("PASSO ="), labelStyle(13.5));
     Lab3 = pitch->add<Label>(112 * kFine, 8 * kFine, 41 * kFine, 25 * kFine, QStringLiteral("1"), labelStyle(13.5));
     const QFont big = elementFont("MS Sans Serif", 13.5);
     Btleft = new CommandButton(pitch, fineBox(8, 48, 65, 33), QStringLiteral(">---<"), big);
@@ -139,13 +142,14 @@ void Form1::buildLayout() {
     // Speed and hold.
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
     Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
-    ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, QStringLiteral("Hold"), small);
+    ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.
     Pc8 = new PictureBox(client, ElementBox{760, 448, 233, 217}, Border::Thin, kWindowBackground, kFine, false);
     Pc8->setVisible(false);
     TxB =
         new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
+    TxB->setAccessibleName(tr("Descrizione"));
 
     // One clock for both timers; the rotor joins first, so at an equal due time its tick runs first.
     tickClock = new TickClock(this);

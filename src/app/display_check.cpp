@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "app/display_check.h"
+
+#include "app/language.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStringList>
+#include <QTranslator>
+
+#include <X11/Xlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kName[] = "velmorin";
+
+// A value from outside, fit to be echoed in one line.
+QString shown(const QString& value) {
+    QString s = value.left(60);
+    for (QChar& c : s)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return s;
+}
+
+// The value of Qt's own option (-name value, or --name value) as Qt reads it.
+QString qtOption(int argc, char** argv, const char* name) {
+    QString value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* a = argv[i];
+        if (a[0] == '-' && a[1] == '-') ++a;
+        if (a[0] == '-' && std::strcmp(a + 1, name) == 0) value = QString::fromLocal8Bit(argv[++i]);
+    }
+    return value;
+}
+
+// The platforms Qt tries, in its order: the one named, or the desktop's.
+QStringList candidates(int argc, char** argv) {
+    QString named = qtOption(argc, argv, "platform");
+    if (named.isEmpty()) named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!named.isEmpty()) return named.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList found;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        found << QStringLiteral("wayland");
+    if (qEnvironmentVariableIsSet("DISPLAY") || found.isEmpty()) found << QStringLiteral("xcb");
+    return found;
+}
+
+// Keys of the installed platform plugins, read from their metadata without loading them.
+QStringList installedPlatforms() {
+    QStringList dirs = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList roots = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    roots << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& root : roots) dirs << root + QStringLiteral("/platforms");
+    QStringList keys;
+    for (const QString& dir : dirs) {
+        for (const QString& file : QDir(dir).entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(QDir(dir).filePath(file)).metaData();
+            for (const auto key :
+                 meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                if (!keys.contains(key.toString(), Qt::CaseInsensitive)) keys << key.toString();
+        }
+    }
+    return keys;
+}
+
+bool xDisplayOpens(const QString& name) {
+    Display* d = XOpenDisplay(name.toLocal8Bit().constData());
+    if (!d) return false;
+    XCloseDisplay(d);
+    return true;
+}
+
+bool waylandSocketAnswers(const QString& name) {
+    const QString path =
+        name.startsWith(QLatin1Char('/')) ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+    const QByteArray bytes = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (!path.startsWith(QLatin1Char('/')) || size_t(bytes.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Why the platform cannot start, in the language of texts, or nothing when it can.
+QString problem(const QString& platform, int argc, char** argv, const QStringList& installed,
+                const QTranslator& texts) {
+    const QString key = platform.section(QLatin1Char(':'), 0, 0);
+    const QString name = QLatin1String(kName);
+    const auto say = [&texts](const char* source) { return programText(texts, "Display", source); };
+    if (!installed.contains(key, Qt::CaseInsensitive))
+        return say(QT_TRANSLATE_NOOP("Display",
+                                     "%1: Qt non ha la piattaforma '%2' (QT_QPA_PLATFORM); quelle installate: %3"))
+            .arg(name, shown(key), installed.join(QStringLiteral(", ")));
+    QString display;
+    bool reached = true;
+    if (key.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
+        display = qtOption(argc, argv, "display");
+        if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+        reached = !display.isEmpty() && xDisplayOpens(display);
+    } else if (key.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
+        display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        reached = waylandSocketAnswers(display);
+    }
+    if (reached) return {};
+    if (display.isEmpty())
+        return say(QT_TRANSLATE_NOOP("Display",
+                                     "%1: nessuno schermo su cui aprire la finestra (DISPLAY non è impostato); "
+                                     "avviarlo da una sessione grafica, o senza schermo con: "
+                                     "xvfb-run -s '-screen 0 1280x800x24' %1"))
+            .arg(name);
+    return say(QT_TRANSLATE_NOOP("Display",
+                                 "%1: lo schermo '%2' non risponde; avviarlo da una sessione grafica, o senza schermo "
+                                 "con: xvfb-run -s '-screen 0 1280x800x24' %1"))
+        .arg(name, shown(display));
+}
+
+}  // namespace
+
+bool displayAvailable(int argc, char** argv, const QString& language) {
+    const QStringList installed = installedPlatforms();
+    QTranslator texts;
+    loadProgramTexts(texts, language);
+    QString first;
+    for (const QString& platform : candidates(argc, argv)) {
+        const QString why = problem(platform, argc, argv, installed, texts);
+        if (why.isEmpty()) return true;
+        if (first.isEmpty()) first = why;
+    }
+    if (first.isEmpty()) return true;  // nothing named: Qt's own default
+    std::fputs((first + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return false;
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The languages the program speaks: Italian, in which its texts are written,
+// and every translation built into it (translations/velmorin_<code>.ts).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+inline constexpr char kSourceLanguage[] = "it";
+
+// "it" first, then the codes of the built-in translations, sorted.
+QStringList programLanguages();
+
+// Loads the program's texts in a language into t; Italian needs none and
+// leaves t empty. False for a language the program does not have.
+bool loadProgramTexts(QTranslator& t, const QString& language);
+
+// A text of the program through t, for the time before the application
+// object exists (Qt's own lookup sees no translator then); the Italian
+// source when t has none for it.
+QString programText(const QTranslator& t, const char* context, const char* source);
