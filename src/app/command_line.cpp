@@ -1,8 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/message_math.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// Qt's message names every unknown option in full; ours shows the first few, printable.
+QString errorText(const QCommandLineParser& parser) {
+    constexpr qsizetype kShown = 3;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(printable(unknown[0]));
+    if (unknown.size() > 1) {
+        QStringList shown;
+        for (const QString& o : unknown.first(std::min(kShown, unknown.size()))) shown << printable(o);
+        if (unknown.size() > kShown) shown << QStringLiteral("\u2026");
+        return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+            .arg(shown.join(QStringLiteral(", ")));
+    }
+    // Everything after "--" comes here: the program takes no files and no other arguments.
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty())
+        return QCoreApplication::translate("CommandLine", "argomento non previsto '%1' (il programma non ne prende)")
+            .arg(printable(extra[0]));
+    return printable(parser.errorText(), 4 * kEchoedLength);
+}
+
+}  // namespace
 
 CommandLine parseCommandLine(const QStringList& args) {
     const QString name = QStringLiteral("velmorin");
@@ -24,10 +52,10 @@ CommandLine parseCommandLine(const QStringList& args) {
     parser.addOptions({help, version, fullScreen, zoom});
 
     CommandLine c;
-    if (!parser.parse(args)) {
+    if (!parser.parse(args) || !parser.positionalArguments().isEmpty()) {
         c.exit = true;
         c.exitCode = 1;
-        c.err = name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n');
+        c.err = name + QStringLiteral(": ") + errorText(parser) + QLatin1Char('\n');
         return c;
     }
     if (parser.isSet(help)) {
@@ -54,7 +82,7 @@ CommandLine parseCommandLine(const QStringList& args) {
                         .arg(name)
                         .arg(kMinZoom)
                         .arg(kMaxZoom)
-                        .arg(value);
+                        .arg(printable(value));
             return c;
         }
         c.zoom = percent;

@@ -5,8 +5,8 @@
 
 #include "elements/elements.h"
 #include "elements/surface_store.h"
-#include "window/window_state.h"
 #include "ticks/timer.h"
+#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -114,6 +114,7 @@ private:
     void fitScene();
     QSize sceneSize(double scale) const;
     double fittingScale(QSize area) const;
+    QSize normalSize() const;  // out of full screen, at the zoom
     double displayScale_ = 1.0;
     int zoom_ = 100;
     bool fullScreen_ = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "window/form1.h"
 #include "pictures/picture.h"
+#include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ Form1::~Form1() {
 
 void Form1::showCentred() {
     // An X server without a window manager would leave the window at 0,0.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = this->screen()) {
         // In 64 bits: an odd scale can make either size absurd.
         const QRect area = screen->availableGeometry();
         const auto centre = [](qint64 at, qint64 room, qint64 size) {
