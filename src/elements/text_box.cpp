@@ -16,7 +16,6 @@ TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAccessibleName(QStringLiteral("Descrizione"));
     placeWidget(this, container, box);
     setText(text);

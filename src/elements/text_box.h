@@ -9,8 +9,8 @@
 class ClientArea;
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
-// What the user types or pastes stops at kMaxLength characters, and a long
-// word breaks anywhere: a line's layout stays cheap whatever comes in.
+// What the user types or pastes stops at kMaxLength characters: laying out
+// one long line costs more than its length, and a description needs far less.
 class TextBox final : public QPlainTextEdit {
 public:
     static constexpr int kMaxLength = 4000;

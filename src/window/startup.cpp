@@ -48,7 +48,8 @@ void Form1::showCentred() {
         const auto centre = [](qint64 at, qint64 room, qint64 size) {
             return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
         };
-        move(centre(area.x(), area.width(), width()), centre(area.y(), area.height(), height()));
+        const QSize outer = size() + frameExtra();
+        move(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
     }
     show();
 }

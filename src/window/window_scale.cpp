@@ -26,11 +26,16 @@ double Form1::fittingScale(QSize area) const {
     return std::min(double(area.width()) / kSceneWidth, double(area.height()) / kSceneHeight);
 }
 
+QSize Form1::frameExtra() const {
+    // Full screen has no frame: the one seen before stands for the one to come back.
+    return fullScreen_ ? frame_ : (frameGeometry().size() - geometry().size()).expandedTo(frame_);
+}
+
 // Room for the client area on the screen, the window manager's frame taken off.
-static QSize roomOn(const QWidget& w) {
+static QSize roomOn(const QWidget& w, QSize frame) {
     const QScreen* sc = w.screen();
     if (!sc) return QSize(1 << 20, 1 << 20);
-    return sc->availableGeometry().size() - (w.frameGeometry().size() - w.geometry().size());
+    return sc->availableGeometry().size() - frame;
 }
 
 // The largest window worth its backing image: the desktop, or the screen it covers full screen.
@@ -45,13 +50,13 @@ void Form1::setDisplayScale(double s) {
     displayScale_ = std::clamp(s, kMinScaleFactor, kMaxScaleFactor);
     s = displayScale_;
     // A screen too small for the scene at 100 % still gets all of it.
-    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this)))));
+    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this, frameExtra())))));
     setZoom(zoom_);
 }
 
 void Form1::setZoom(int percent) {
     zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    const QSize room = roomOn(*this);
+    const QSize room = roomOn(*this, frameExtra());
     auto fits = [&](int z) {
         const QSize size = sceneSize(displayScale_ * z / 100.0);
         return size.width() <= room.width() && size.height() <= room.height();
@@ -70,7 +75,7 @@ void Form1::setZoom(int percent) {
 
 QSize Form1::normalSize() const {
     // The zoom's own size where the screen holds it, else the largest that fits.
-    const QSize room = roomOn(*this), zoomed = sceneSize(displayScale_ * zoom_ / 100.0);
+    const QSize room = roomOn(*this, frameExtra()), zoomed = sceneSize(displayScale_ * zoom_ / 100.0);
     return zoomed.width() <= room.width() && zoomed.height() <= room.height() ? zoomed : sceneSize(fittingScale(room));
 }
 
@@ -89,6 +94,7 @@ void Form1::stepZoom(int direction) {
 void Form1::setFullScreen(bool on) {
     // Our own record: without a window manager Qt soon reports the window as normal again.
     if (on == fullScreen_) return;
+    if (on) frame_ = frameExtra();
     fullScreen_ = on;
     if (on) {
         showFullScreen();
