@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
-#include "pictures/picture.h"
 #include "window/form1.h"
+#include "pictures/picture.h"
 
 namespace {
 
