@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -22,11 +23,15 @@ int main(int argc, char** argv) {
     if (!displayAvailable(argc, argv, options.language)) return 1;
     limitScaleFactor();
     const double scaleFactor = takeScaleFactor();
+    const std::vector<ScreenScale> screenScales = takeScreenScaleFactors();
 
-    QApplication app(argc, argv);
+    // The options above are the whole command line: Qt's own (-platform,
+    // -reverse, -stylesheet) are never taken from it.
+    int qtArgc = std::min(argc, 1);
+    QApplication app(qtArgc, argv);
     configureApplication(app, options.language);
     Form1 window;
-    window.setDisplayScale(scaleFactor * desktopScale(window.screen()));
+    window.setDisplayScale(displayScale(scaleFactor, screenScales, window.screen()));
     window.setZoom(options.zoom);
     window.Form_Load();
     if (options.fullScreen) window.setFullScreen(true);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Odd input from outside the program: clipboard sources and scale factors.
+#include "app/message_math.h"
 #include "app/scale_math.h"
 #include "support.h"
 
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -122,6 +125,55 @@ TEST_P(Paste, TextArrivesAndNothingElse) {
     EXPECT_FALSE(after.contains(QStringLiteral("grassetto")));
 }
 
+// A megabyte on one line: the box takes up to its bound, lays out no more,
+// and wraps the one long word inside its width.
+TEST_P(Paste, AMegabyteOnOneLineStopsAtTheBoundAndWrapsInTheBox) {
+    if (GetParam() == Path::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "no selection here";
+    const qsizetype before = w->TxB->toPlainText().size();
+    auto* huge = new QMimeData;
+    huge->setText(QString(1 << 20, QLatin1Char('a')));
+    paste(w->TxB, GetParam(), huge);
+    EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
+    EXPECT_EQ(w->TxB->toPlainText().size() - before, TextBox::kMaxLength - before) << "only the room left";
+
+    qsizetype laidOut = 0;
+    int widest = 0, lines = 0;
+    for (QTextBlock b = w->TxB->document()->begin(); b.isValid(); b = b.next()) {
+        laidOut += b.length();
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            widest = std::max(widest, int(layout->lineAt(i).naturalTextWidth()));
+        lines += layout->lineCount();
+    }
+    EXPECT_LE(laidOut, TextBox::kMaxLength + 16) << "characters laid out";
+    EXPECT_LE(widest, w->TxB->viewport()->width()) << "the long word breaks anywhere";
+    EXPECT_GT(lines, 50);
+
+    // Full: typing and pasting add nothing; after a deletion one character goes in again.
+    w->TxB->setFocus();
+    w->TxB->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->TxB, QStringLiteral("xyz"));
+    QTest::keyClick(w->TxB, Qt::Key_Return);
+    auto* more = new QMimeData;
+    more->setText(QStringLiteral("statore"));
+    paste(w->TxB, GetParam(), more);
+    EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
+    w->TxB->setFocus();
+    w->TxB->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->TxB, Qt::Key_Backspace);
+    QTest::keyClicks(w->TxB, QStringLiteral("xy"));
+    EXPECT_TRUE(w->TxB->toPlainText().endsWith(QLatin1Char('x')));
+    EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
+    // An input method's text is cut to the room as well.
+    QTest::keyClick(w->TxB, Qt::Key_Backspace);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00e8\u00e8\u00e8"));
+    QCoreApplication::sendEvent(w->TxB, &commit);
+    EXPECT_TRUE(w->TxB->toPlainText().endsWith(QStringLiteral("a\u00e8")));
+    EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, Paste,
                          ::testing::Values(Path::CtrlV, Path::ShiftInsert, Path::MiddleClick, Path::ContextMenu,
                                            Path::Drop),
@@ -153,6 +205,84 @@ TEST(ScaleFactor, OnlyFactorsWithinTheRangeAreKept) {
     }
 }
 
+TEST(Messages, EchoedValuesAreEscapedAndCut) {
+    const struct {
+        QString value;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("150"), QStringLiteral("150")},
+        {QStringLiteral("\x1b[31mrosso\x1b[0m"), QStringLiteral("\\e[31mrosso\\e[0m")},
+        {QStringLiteral("a\nb\rc\td\x07"
+                        "e\x7f"),
+         QStringLiteral("a\\nb\\rc\\td\\x07e\\x7f")},
+        {QStringLiteral("\u009b2J"), QStringLiteral("\\x9b2J")},                    // the one-byte CSI
+        {QStringLiteral("abc\u202Efdp.exe"), QStringLiteral("abc\\u202efdp.exe")},  // right-to-left override
+        {QStringLiteral("x\u2028y"), QStringLiteral("x\\u2028y")},
+        {QStringLiteral("velocit\u00e0 \U0001F600"), QStringLiteral("velocit\u00e0 \U0001F600")},
+        {QString(80, QLatin1Char('9')), QString(80, QLatin1Char('9'))},
+        {QString(81, QLatin1Char('9')), QString(79, QLatin1Char('9')) + QStringLiteral("\u2026")},
+        {QString(20000, QLatin1Char('\n')),
+         QString(39, QLatin1Char('n')).replace(QLatin1String("n"), QLatin1String("\\n")) + QStringLiteral("\u2026")},
+        {QString(79, QLatin1Char('a')) + QStringLiteral("\U0001F600"),
+         QString(79, QLatin1Char('a')) + QStringLiteral("\u2026")},
+    };
+    for (const auto& c : cases) {
+        const QString got = printable(c.value);
+        EXPECT_EQ(got, c.shown) << c.value.left(40).toStdString();
+        EXPECT_LE(got.size(), kEchoedLength);
+        for (QChar ch : got) EXPECT_FALSE(ch.category() == QChar::Other_Control) << "a raw control character";
+    }
+    // A lone half of a surrogate pair is replaced, not echoed.
+    const QChar lone[] = {QChar(0xD800), QLatin1Char('x')};
+    EXPECT_EQ(printable(QStringView(lone, 2)), QStringLiteral("\uFFFDx"));
+    EXPECT_EQ(printable(QByteArray("\x1b]0;titolo\x07")), QStringLiteral("\\e]0;titolo\\x07"));
+}
+
+// Every source of the display scale, and what the program makes of it.
+TEST(ScaleSources, EachSourceAndTheirProductStayWithinTheRange) {
+    const auto screens = parseScreenScales("2;HDMI-1=100;;DP-2=0.1;nan;1.5x");
+    ASSERT_EQ(screens.size(), 5u);
+    const struct {
+        const char* name;
+        double factor;
+        bool refused;
+    } parsed[] = {{"", 2, false}, {"HDMI-1", 4, true}, {"DP-2", 1, true}, {"", 1, true}, {"", 1, true}};
+    for (size_t i = 0; i < screens.size(); ++i) {
+        EXPECT_EQ(screens[i].name, parsed[i].name) << i;
+        EXPECT_EQ(screens[i].factor, parsed[i].factor) << i;
+        EXPECT_EQ(screens[i].refused, parsed[i].refused) << i;
+    }
+    EXPECT_TRUE(parseScreenScales("").empty());
+
+    const struct {
+        double dpi, scale;
+    } dpis[] = {{96, 1}, {48, 1}, {72, 1}, {144, 1.5}, {384, 4}, {480, 4}, {0, 1}, {-96, 1}, {NAN, 1}, {INFINITY, 4}};
+    for (const auto& d : dpis) EXPECT_EQ(desktopScaleOf(d.dpi), d.scale) << d.dpi << " dpi";
+
+    const struct {
+        double qt, screen, desktop, factor;
+        bool capped;
+    } products[] = {{1, 1, 1, 1, false}, {2, 1, 1.5, 3, false}, {4, 1, 5, 4, true},
+                    {4, 4, 4, 4, true},  {1, 1, 0.5, 1, false}, {2, 2, 1, 4, false}};
+    for (const auto& p : products) {
+        const CombinedScale c = combineScales(p.qt, p.screen, p.desktop);
+        EXPECT_EQ(c.factor, p.factor) << p.qt << " x " << p.screen << " x " << p.desktop;
+        EXPECT_EQ(c.capped, p.capped) << p.qt << " x " << p.screen << " x " << p.desktop;
+        EXPECT_LE(largestCanvasBytes(c.factor, kLargestZoom), kCanvasBudgetBytes);
+    }
+
+    // A window of any size: the scene's factor never takes a canvas past the budget.
+    for (double fit : {0.001, 1.0, 12.0, 32.7, 1e9}) {
+        for (double dpr : {1.0, 2.0, 0.5}) {
+            const double f = sceneFactor(fit, dpr);
+            EXPECT_LE(f, fit);
+            EXPECT_LE(largestCanvasBytes(f * std::max(1.0, dpr), 1), kCanvasBudgetBytes) << fit << " at " << dpr;
+        }
+    }
+    EXPECT_EQ(sceneFactor(32.7, 1), kMaxSceneFactor);
+    EXPECT_EQ(sceneFactor(1.5, 1), 1.5);
+}
+
 TEST(ScaleFactor, TheLargestFactorIsTheLargestWholeOneWithinTheBudget) {
     EXPECT_LE(largestCanvasBytes(kMaxScaleFactor, kLargestZoom), kCanvasBudgetBytes);
     EXPECT_GT(largestCanvasBytes(kMaxScaleFactor + 1, kLargestZoom), kCanvasBudgetBytes);
@@ -166,6 +296,10 @@ TEST(ScaleFactor, TheRefusalIsOneLineNamingTheValueAndTheRange) {
     const std::string line = scaleFactorRefusal(longValue, 4);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
     EXPECT_EQ(line.back(), '\n');
+    EXPECT_EQ(scaleRefusal("QT_SCREEN_SCALE_FACTORS", "\x1b[2J\n", 1, 1, 4),
+              "velmorin: QT_SCREEN_SCALE_FACTORS=\\e[2J\\n non valido; uso 1 (ammessi da 1 a 4)\n");
+    EXPECT_EQ(scaleRefusal("QT_FONT_DPI", "48", 96, 96, 384),
+              "velmorin: QT_FONT_DPI=48 non valido; uso 96 (ammessi da 96 a 384)\n");
 }
 
 }  // namespace

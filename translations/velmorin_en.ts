@@ -55,6 +55,10 @@
         <translation>%1: --zoom wants a whole number from %2 to %3, not &apos;%4&apos;.
 </translation>
     </message>
+    <message>
+        <source>argomento non previsto &apos;%1&apos; (il programma non ne prende)</source>
+        <translation>unexpected argument &apos;%1&apos; (the program takes none)</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -246,6 +250,26 @@
     <message>
         <source>Albero</source>
         <translation>Shaft</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Scale</name>
+    <message>
+        <source>velmorin: scala complessiva %1 non valida; uso %2 (ammessi da %3 a %4)
+</source>
+        <translation>velmorin: overall scale %1 not valid; using %2 (allowed from %3 to %4)
+</translation>
     </message>
 </context>
 <context>

@@ -2,19 +2,13 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
+#include "app/message_math.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTranslator>
 
 namespace {
-
-// A value from the command line, fit to be echoed in a one-line message.
-QString oneLine(const QString& value) {
-    QString s = value.left(40);
-    for (QChar& c : s)
-        if (!c.isPrint()) c = QLatin1Char('?');
-    return s;
-}
 
 struct Options {
     QCommandLineOption help, version, fullScreen, zoom, language;
@@ -66,6 +60,28 @@ QString helpText(const QString& name, const QTranslator& texts) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// Qt's message names every unknown option in full; ours shows the first few, printable.
+QString errorText(const QCommandLineParser& parser, const QTranslator& texts) {
+    constexpr qsizetype kShown = 3;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(printable(unknown[0]));
+    if (unknown.size() > 1) {
+        QStringList shown;
+        for (const QString& o : unknown.first(std::min(kShown, unknown.size()))) shown << printable(o);
+        if (unknown.size() > kShown) shown << QStringLiteral("\u2026");
+        return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+            .arg(shown.join(QStringLiteral(", ")));
+    }
+    // Everything after "--" comes here: the program takes no files and no other arguments.
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty())
+        return programText(texts, "CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine", "argomento non previsto '%1' (il programma non ne prende)"))
+            .arg(printable(extra[0]));
+    return printable(parser.errorText(), 4 * kEchoedLength);
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& args) {
@@ -82,7 +98,8 @@ CommandLine parseCommandLine(const QStringList& args) {
         c.err = err;
         return c;
     };
-    if (!parser.parse(args)) return stop(1, name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n'));
+    if (!parser.parse(args) || !parser.positionalArguments().isEmpty())
+        return stop(1, name + QStringLiteral(": ") + errorText(parser, texts) + QLatin1Char('\n'));
     if (parser.isSet(options.language)) {
         const QString value = parser.value(options.language);
         const QString code = value.trimmed().toLower();
@@ -90,7 +107,7 @@ CommandLine parseCommandLine(const QStringList& args) {
             return stop(
                 2, programText(texts, "CommandLine",
                                QT_TRANSLATE_NOOP("CommandLine", "%1: --language vuole una lingua tra %2, non '%3'.\n"))
-                       .arg(name, programLanguages().join(QStringLiteral(", ")), oneLine(value)));
+                       .arg(name, programLanguages().join(QStringLiteral(", ")), printable(value)));
         c.language = code;
     }
     if (parser.isSet(options.help)) {
@@ -115,7 +132,7 @@ CommandLine parseCommandLine(const QStringList& args) {
                                .arg(name)
                                .arg(kMinZoom)
                                .arg(kMaxZoom)
-                               .arg(value));
+                               .arg(printable(value)));
         c.zoom = percent;
     }
     return c;

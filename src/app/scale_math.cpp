@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/scale_math.h"
 
+#include "app/message_math.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,8 +35,53 @@ ScaleFactorChoice chooseScaleFactor(std::string_view value) {
 }
 
 std::string scaleFactorRefusal(std::string_view value, double used) {
-    char line[160];
-    std::snprintf(line, sizeof line, "velmorin: QT_SCALE_FACTOR=%.40s non valido; uso %g (ammessi da %g a %g)\n",
-                  std::string(value).c_str(), used, kMinScaleFactor, kMaxScaleFactor);
-    return line;
+    return scaleRefusal("QT_SCALE_FACTOR", value, used, kMinScaleFactor, kMaxScaleFactor);
+}
+
+std::string scaleRefusal(std::string_view name, std::string_view value, double used, double lowest, double highest) {
+    const auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    return "velmorin: " + std::string(name) + "=" +
+           printable(QByteArray(value.data(), qsizetype(value.size()))).toStdString() + " non valido; uso " +
+           number(used) + " (ammessi da " + number(lowest) + " a " + number(highest) + ")\n";
+}
+
+std::vector<ScreenScale> parseScreenScales(std::string_view spec) {
+    std::vector<ScreenScale> out;
+    while (!spec.empty()) {
+        const size_t end = std::min(spec.find(';'), spec.size());
+        const std::string_view entry = spec.substr(0, end);
+        spec.remove_prefix(std::min(end + 1, spec.size()));
+        if (entry.empty()) continue;
+        const size_t eq = entry.find('=');
+        ScreenScale s;
+        s.given = std::string(eq == std::string_view::npos ? entry : entry.substr(eq + 1));
+        if (eq != std::string_view::npos) s.name = std::string(entry.substr(0, eq));
+        const ScaleFactorChoice choice = chooseScaleFactor(s.given);
+        s.refused = choice.refused;
+        s.factor = choice.factor;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+double desktopScaleOf(double dpi) {
+    const double s = dpi / 96.0;
+    if (std::isnan(s)) return kMinScaleFactor;
+    return std::clamp(s, kMinScaleFactor, kMaxScaleFactor);
+}
+
+CombinedScale combineScales(double qtScale, double screenScale, double desktopScale) {
+    const double f = qtScale * screenScale * desktopScale;
+    if (std::isnan(f) || f < kMinScaleFactor) return {kMinScaleFactor, false};
+    if (f > kMaxScaleFactor) return {kMaxScaleFactor, true};
+    return {f, false};
+}
+
+double sceneFactor(double fitting, double devicePixelRatio) {
+    const double cap = kMaxSceneFactor / std::max(1.0, devicePixelRatio);
+    return std::isnan(fitting) ? 1.0 : std::min(fitting, cap);
 }

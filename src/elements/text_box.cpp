@@ -3,8 +3,11 @@
 
 #include "elements/focus_ring.h"
 #include "elements/panel.h"
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+
+#include <algorithm>
 
 TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font) : QPlainTextEdit(container) {
     setFont(font);
@@ -71,7 +74,34 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     // Qt's own insertion looks at the first format without checking there is
     // one; an empty clipboard source would crash it. Hand it the text alone.
     if (!canInsertFromMimeData(source)) return;
+    QString t = source->text();
+    const int r = room();
+    if (r <= 0) return;
+    if (t.size() > r) t.truncate(t.at(r - 1).isHighSurrogate() ? r - 1 : r);
     QMimeData text;
-    text.setText(source->text());
+    text.setText(t);
     QPlainTextEdit::insertFromMimeData(&text);
+}
+
+int TextBox::room() const {
+    const QTextCursor c = textCursor();
+    return kMaxLength - (document()->characterCount() - 1) + (c.selectionEnd() - c.selectionStart());
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    // Keys that type (not Backspace, not the shortcuts) stop at the bound.
+    const QString t = e->text();
+    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint() || c == u'\r'; }) && room() < t.size()) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    const int r = std::max(0, room());
+    if (e->commitString().size() <= r) return QPlainTextEdit::inputMethodEvent(e);
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(e->commitString().left(r), e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
 }

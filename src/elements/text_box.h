@@ -9,8 +9,11 @@
 class ClientArea;
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
+// What the user types or pastes stops at kMaxLength characters: laying out
+// one long line costs more than its length, and a description needs far less.
 class TextBox final : public QPlainTextEdit {
 public:
+    static constexpr int kMaxLength = 4000;
     TextBox(ClientArea* container, ElementBox box, const QString& text, QFont font);
     // What the box shows, typing included, with CR LF line breaks.
     QString text() const;
@@ -22,7 +25,11 @@ protected:
     // Every paste path (keys, middle click, context menu, drop) ends here.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
     QRect shownRect() const;
+    // Characters that may still come in, in place of the selection.
+    int room() const;
 };

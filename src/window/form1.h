@@ -119,6 +119,9 @@ private:
     void fitScene();
     QSize sceneSize(double scale) const;
     double fittingScale(QSize area) const;
+    QSize normalSize() const;  // out of full screen, at the zoom
+    QSize frameExtra() const;  // what the window manager's frame adds
+    QSize frame_;              // the frame as last seen out of full screen
     double displayScale_ = 1.0;
     int zoom_ = 100;
     bool fullScreen_ = false;

@@ -38,13 +38,14 @@ Form1::~Form1() {
 
 void Form1::showCentred() {
     // An X server without a window manager would leave the window at 0,0.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = this->screen()) {
         // In 64 bits: an odd scale can make either size absurd.
         const QRect area = screen->availableGeometry();
         const auto centre = [](qint64 at, qint64 room, qint64 size) {
             return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
         };
-        move(centre(area.x(), area.width(), width()), centre(area.y(), area.height(), height()));
+        const QSize outer = size() + frameExtra();
+        move(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
     }
     show();
 }

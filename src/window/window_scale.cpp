@@ -3,6 +3,8 @@
 // Only the window's client area learns the factor; the handlers never do.
 #include "window/form1.h"
 
+#include "app/scale_math.h"
+
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QResizeEvent>
@@ -24,24 +26,37 @@ double Form1::fittingScale(QSize area) const {
     return std::min(double(area.width()) / kSceneWidth, double(area.height()) / kSceneHeight);
 }
 
+QSize Form1::frameExtra() const {
+    // Full screen has no frame: the one seen before stands for the one to come back.
+    return fullScreen_ ? frame_ : (frameGeometry().size() - geometry().size()).expandedTo(frame_);
+}
+
 // Room for the client area on the screen, the window manager's frame taken off.
-static QSize roomOn(const QWidget& w) {
+static QSize roomOn(const QWidget& w, QSize frame) {
     const QScreen* sc = w.screen();
     if (!sc) return QSize(1 << 20, 1 << 20);
-    return sc->availableGeometry().size() - (w.frameGeometry().size() - w.geometry().size());
+    return sc->availableGeometry().size() - frame;
+}
+
+// The largest window worth its backing image: the desktop, or the screen it covers full screen.
+static QSize largestOn(const QWidget& w) {
+    const QScreen* sc = w.screen();
+    if (!sc) return QSize(1 << 14, 1 << 14);
+    return sc->availableVirtualGeometry().size().expandedTo(sc->geometry().size());
 }
 
 void Form1::setDisplayScale(double s) {
     if (!(s > 0)) return;
-    displayScale_ = s;
+    displayScale_ = std::clamp(s, kMinScaleFactor, kMaxScaleFactor);
+    s = displayScale_;
     // A screen too small for the scene at 100 % still gets all of it.
-    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this)))));
+    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this, frameExtra())))));
     setZoom(zoom_);
 }
 
 void Form1::setZoom(int percent) {
     zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    const QSize room = roomOn(*this);
+    const QSize room = roomOn(*this, frameExtra());
     auto fits = [&](int z) {
         const QSize size = sceneSize(displayScale_ * z / 100.0);
         return size.width() <= room.width() && size.height() <= room.height();
@@ -49,13 +64,19 @@ void Form1::setZoom(int percent) {
     while (zoom_ > kZoomSteps[0] && !fits(zoom_))
         zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
     if (fullScreen_) return;
-    const QSize size = fits(zoom_) ? sceneSize(displayScale_ * zoom_ / 100.0) : sceneSize(fittingScale(room));
+    const QSize size = normalSize();
     if (size != this->size()) {
         resize(size);
         if (isVisible()) showCentred();
     }
     // A hidden window gets its resize event only when shown.
     fitScene();
+}
+
+QSize Form1::normalSize() const {
+    // The zoom's own size where the screen holds it, else the largest that fits.
+    const QSize room = roomOn(*this, frameExtra()), zoomed = sceneSize(displayScale_ * zoom_ / 100.0);
+    return zoomed.width() <= room.width() && zoomed.height() <= room.height() ? zoomed : sceneSize(fittingScale(room));
 }
 
 void Form1::stepZoom(int direction) {
@@ -73,6 +94,7 @@ void Form1::stepZoom(int direction) {
 void Form1::setFullScreen(bool on) {
     // Our own record: without a window manager Qt soon reports the window as normal again.
     if (on == fullScreen_) return;
+    if (on) frame_ = frameExtra();
     fullScreen_ = on;
     if (on) {
         showFullScreen();
@@ -80,7 +102,7 @@ void Form1::setFullScreen(bool on) {
         if (const QScreen* sc = screen()) setGeometry(sc->geometry());
     } else {
         showNormal();
-        resize(sceneSize(displayScale_ * zoom_ / 100.0));
+        resize(normalSize());
         showCentred();
     }
     fitScene();
@@ -88,13 +110,20 @@ void Form1::setFullScreen(bool on) {
 
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // Without a window manager any size gets through; beyond the desktop it is
+    // memory for pixels nobody sees.
+    const QSize most = largestOn(*this);
+    if (width() > most.width() || height() > most.height()) {
+        resize(size().boundedTo(most));
+        return;
+    }
     fitScene();
 }
 
 void Form1::fitScene() {
     // The zoom's own size gives its exact factor; any other size the largest that fits.
     const double wanted = displayScale_ * zoom_ / 100.0;
-    const double s = size() == sceneSize(wanted) ? wanted : fittingScale(size());
+    const double s = sceneFactor(size() == sceneSize(wanted) ? wanted : fittingScale(size()), devicePixelRatioF());
     const QSize scene = sceneSize(s);
     client->setScale(s);
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
