@@ -79,6 +79,8 @@ void Form1::Form_Load() {
     TimerScroll->setEnabled(true);
     SetFixedTips();
     ShowTips();
+    ShowScopeScale();
+    ShowSpeed();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {

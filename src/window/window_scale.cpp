@@ -96,7 +96,13 @@ void Form1::fitScene() {
     const double wanted = displayScale_ * zoom_ / 100.0;
     const double s = size() == sceneSize(wanted) ? wanted : fittingScale(size());
     const QSize scene = sceneSize(s);
+    const bool rescaled = s != client->scale();
     client->setScale(s);
+    // A stretched graticule would blur: the screen starts again at the new scale.
+    if (rescaled && graticuleShown_) {
+        Pc7->Cls();
+        DrawGraticule();
+    }
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
 }
 
