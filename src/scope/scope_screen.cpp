@@ -19,8 +19,11 @@ int Form1::scopeGain() const {
 
 void Form1::DrawGraticule() {
     // Drawn into the screen's picture before any trace, so that traces, dots
-    // and axis all lie over it. Each dot is one pixel of the layout.
-    const auto dot = [this](int x, int y) { Pc7->Line(float(x), float(y), float(x + 1), float(y), kGraticule); };
+    // and axis all lie over it. Each dot is one pixel of the layout: a segment
+    // across the middle of that pixel covers it at any scale.
+    const auto dot = [this](int x, int y) {
+        Pc7->Line(float(x), float(y) + 0.5f, float(x + 1), float(y) + 0.5f, kGraticule);
+    };
     const int axis = int(kScopeAxisY);
     // Nine lines across: the left one would sit on the border, the right one under the frames.
     for (int x = kScopeDivX; x < kScopeSweep; x += kScopeDivX)

@@ -80,7 +80,7 @@ void Form1::Form_Load() {
     SetFixedTips();
     ShowTips();
     ShowScopeScale();
-    ShowSpeed();
+    ShowScopeReadouts();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {
