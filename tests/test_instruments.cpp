@@ -98,6 +98,24 @@ TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange
     }
 }
 
+// Every speed in every mode and coupling: the frequency of each moving trace.
+TEST_F(Instruments, EverySpeedModeAndCouplingReadsTheFormulasFrequency) {
+    for (int m = 2; m <= 7; ++m)
+        for (bool rectified : {false, true}) {
+            mode(m);
+            (rectified ? w->OpOsC : w->OpOSA)->click();
+            for (int v = 1; v <= 10; ++v) {
+                SCOPED_TRACE(testing::Message() << "mode " << m << " speed " << v << (rectified ? " c.c." : " c.a."));
+                speed(v);
+                run(int(kScopeTicksPerSecond / formulaHz(m, v, false)) + 2 * kReadoutTicks);
+                const double want = formulaHz(m, v, rectified);
+                for (int ch = 0; ch < 3; ++ch)
+                    if (m <= 5 ? ch < m - 1 || m >= 4 : ch == 1)
+                        EXPECT_NEAR(w->scopeReadings().hz[ch], want, 0.02 * want) << "L" << ch + 1;
+            }
+        }
+}
+
 // A slow trace takes longer than a sweep to show a period: until then it reads
 // "—", never a number taken from part of a period.
 TEST_F(Instruments, SlowTraceWaitsForAPeriodAndNeverReadsPartOfOne) {

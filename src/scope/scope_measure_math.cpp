@@ -14,8 +14,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A trace whose points differ by less than this (px) is taken as flat.
 constexpr double kFlat = 0.5;
 
-// Mean spacing of a list of crossings, summed over both lists: the number
-// of spans and their total length.
+// Adds the span from a list's first crossing to its last, and the number of
+// periods in it, to the totals.
 void addSpans(const std::vector<double>& t, double& length, int& spans) {
     if (t.size() < 2) return;
     length += t.back() - t.front();
