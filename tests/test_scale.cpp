@@ -153,9 +153,13 @@ TEST_P(Scale, MovingDotsMarkersAndNeedleLeaveNothingBehind) {
         }
     EXPECT_EQ(left, 0) << "red beam-dot pixels away from the dot";
 
-    // The meter needle swings; only the needle, the zero mark and "mV" stay black.
+    // The meter needle swings; only the needle, the zero mark, "mV" and the
+    // scale (dark without the needle too) stay black.
     form->Opt0->click();
     Line* needle = form->Line1;
+    needle->setVisible(false);
+    const QImage still = screenImage(form);
+    needle->setVisible(true);
     for (float x : {600.0f, 1800.0f, 3300.0f, 4700.0f, 2100.0f}) {
         needle->setX2(x);
         needle->setY2(900 + x / 10);
@@ -171,7 +175,7 @@ TEST_P(Scale, MovingDotsMarkersAndNeedleLeaveNothingBehind) {
     for (int y = panel.top(); y <= panel.bottom(); ++y)
         for (int x = panel.left(); x <= panel.right(); ++x) {
             if (keep[0].contains(x, y) || keep[1].contains(x, y) || keep[2].contains(x, y)) continue;
-            stray += qGray(img.pixel(x, y)) < 200;
+            stray += qGray(img.pixel(x, y)) < 200 && qGray(still.pixel(x, y)) >= 200;
         }
     EXPECT_EQ(stray, 0) << "dark pixels left where the needle was";
 

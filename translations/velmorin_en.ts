@@ -150,6 +150,10 @@
         <source>Ora %1 passi polari</source>
         <translation>Now %1 pole pitches</translation>
     </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -270,6 +274,17 @@
 </source>
         <translation>velmorin: overall scale %1 not valid; using %2 (allowed from %3 to %4)
 </translation>
+    </message>
+</context>
+<context>
+    <name>Scope</name>
+    <message>
+        <source>fuori scala</source>
+        <translation>off scale</translation>
+    </message>
+    <message>
+        <source>%1 ms/div   %2 u/div</source>
+        <translation>%1 ms/div   %2 u/div</translation>
     </message>
 </context>
 <context>

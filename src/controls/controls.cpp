@@ -3,11 +3,14 @@
 #include "controls/controls_math.h"
 #include "window/form1.h"
 
+#include <cmath>
+
 void Form1::BtPlus_Click() {
     state.Speed += 1;
     if (state.Speed > 10) state.Speed = 10;
     TimerScroll->setEnabled(true);
     ShowTips();
+    ShowSpeed();
 }
 
 void Form1::Btminus_Click() {
@@ -15,6 +18,7 @@ void Form1::Btminus_Click() {
     state.Speed -= 1;
     if (state.Speed < 0) state.Speed = 0;
     ShowTips();
+    ShowSpeed();
 }
 
 void Form1::Btleft_Click() {
@@ -71,3 +75,7 @@ void Form1::SetFixedTips() {
     };
     for (const auto& [control, tip] : fixed) control->setToolTip(QCoreApplication::translate("Controls", tip));
 }
+
+void Form1::ShowSpeed() { SpeedValue->setCaption(QString::number(std::lround(state.Speed))); }
+
+QString Form1::speedReadout() const { return SpeedCaption->caption() + QLatin1Char(' ') + SpeedValue->caption(); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "induction/induction_math.h"
 
+#include "induction/meter_scale_math.h"
+
 #include <cmath>
 
 Signals conductorSignals(double rotorAngle, int32_t pitchOffset, double polePitch) {
@@ -30,9 +32,7 @@ MotorCaptions motorCaptions(double e3) {
 }
 
 NeedleTip needleTip(float x1, float y1, double value, double speed, bool conductor) {
-    value = conductor ? value / 80 : value / 40;
-    const double deflection = speed * value;
-    const double theta = deflection / 100;
+    const double theta = meterAngle(meterReading(value, speed, conductor));
     return {float(x1 + 4000 * std::sin(theta)), float(y1 - 4000 * std::cos(theta))};
 }
 

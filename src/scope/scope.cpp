@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The three-channel oscilloscope.
 #include "scope/scope_math.h"
+#include "scope/scope_measure_math.h"
 #include "window/form1.h"
 #include "windings/winding_math.h"
 
@@ -9,9 +10,11 @@ void Form1::Tim_Timer() {
     if (state.ScopeX > kScopeSweep) {
         state.ScopeX = 0;
         Pc7->Cls();
+        DrawGraticule();
     }
     for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
     ScopeSample();
+    if (++scopeTicks_ % kReadoutTicks == 0) ShowScopeReadouts();
 }
 
 void Form1::ScopeSample() {
@@ -37,6 +40,7 @@ void Form1::PlotChannel(int16_t channel, int16_t value) {
     Shape* dot = Sp(channel);
     dot->setTop(dotTop(state.Speed, value, gain, OpOsC->value()));
     const float x = dot->left(), y = dot->top();
+    RecordTracePoint(channel, y);
     Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, trace[channel]);
     state.ScopePrevX[channel] = x > 499 ? 0.0f : x;
     state.ScopePrevY[channel] = roundHalfEven16(y);

@@ -5,6 +5,7 @@
 
 #include "elements/elements.h"
 #include "elements/surface_store.h"
+#include "scope/scope_measure_math.h"
 #include "ticks/timer.h"
 #include "window/frame_pacer.h"
 #include "window/window_state.h"
@@ -108,6 +109,27 @@ public:
     Timer *TimerScroll = nullptr, *Tim = nullptr;
     TickClock* tickClock = nullptr;  // the one clock of both timers
 
+    // ---- instrument readouts: graticule, scales, measurements, speed ----------
+    // The oscilloscope's labels follow its screen and channels; a fresh screen gets its graticule.
+    void ShowScopeScreen();
+    void DrawGraticule();
+    void ShowScopeScale();  // at once when the gain changes
+    void RecordTracePoint(int16_t channel, float top);
+    void ShowScopeReadouts();
+    void ShowSpeed();
+    void addMeterScale(ClientArea* meter);
+    // The readouts as text, as they show: "L1  2,03 Hz  2,00 div", the phases,
+    // the scale, "Velocità 7"; and as numbers.
+    QString scopeReadout(int channel) const { return TraceLabel[channel]->caption(); }
+    QString scopePhaseReadout() const { return PhaseLabel->caption(); }
+    QString scopeScaleReadout() const { return ScaleLabel->caption(); }
+    QString speedReadout() const;
+    const ScopeReadings& scopeReadings() const { return readings_; }
+    PictureBox* ScopeHead = nullptr;  // strip above the screen: legend and measurements
+    Label* TraceLabel[3] = {};
+    Line* TraceSwatch[3] = {};
+    Label *PhaseLabel = nullptr, *ScaleLabel = nullptr, *SpeedCaption = nullptr, *SpeedValue = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -132,6 +154,21 @@ private:
 
     // The oscilloscope's ticks count from the first show, not from construction.
     bool shown_ = false;
+
+    // What the oscilloscope plotted since its set-up last changed, and what it read.
+    struct ScopeSetup {
+        int16_t mode = -1;
+        double speed = 0;
+        int gain = 0;
+        bool rectified = false;
+        bool operator==(const ScopeSetup&) const = default;
+    };
+    ScopeSetup scopeSetup_;
+    TraceHistory traces_[3];
+    int64_t scopeTicks_ = 0;
+    ScopeReadings readings_;
+    bool graticuleShown_ = false;
+    int scopeGain() const;
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -3,6 +3,7 @@
 // size, colours, font, caption and initial state.
 #include "pictures/picture.h"
 #include "window/form1.h"
+#include "window/instrument_colours.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void Form1::buildLayout() {
     // Meter panel: the needle pivot lies below its client area.
     Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
     ClientArea* meter = Pc6->client();
+    addMeterScale(meter);
     Line2 = meter->add<Line>(2640, 600, 2640, 0, int16_t(1), kWindowText);
     Line1 = meter->add<Line>(2640, 2640, 2640, 840, int16_t(2), kWindowText);
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
@@ -155,6 +157,31 @@ void Form1::buildLayout() {
     tickClock = new TickClock(this);
     TimerScroll = new Timer(*tickClock, 20, false, [this] { TimerScroll_Timer(); });
     Tim = new Timer(*tickClock, 4, true, [this] { Tim_Timer(); });
+
+    // Instrument readouts: legend and measurements above the oscilloscope, its
+    // scale and phases in its lower corners, the speed under "Hold".
+    {
+        LabelStyle text = labelStyle(8.25);
+        text.fore = kReadoutText;
+        text.transparent = true;
+        ScopeHead = new PictureBox(client, ElementBox{136, 427, 560, 20}, Border::None, kButtonFace, 1, false);
+        const Colour trace[3] = {Colour(kRed), Colour(0x0000FF00), Colour(kBlue)};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float x = 4 + 186 * ch;
+            TraceSwatch[ch] = ScopeHead->client()->add<Line>(x, 10, x + 14, 10, int16_t(4), trace[ch]);
+            TraceLabel[ch] = ScopeHead->client()->add<Label>(x + 20, 3, 164, 15, QString(), text);
+        }
+        ScaleLabel = scope->add<Label>(4, 199, 220, 15, QString(), text);
+        text.align = Qt::AlignRight;
+        PhaseLabel = scope->add<Label>(230, 199, 262, 15, QString(), text);
+        text.align = Qt::AlignHCenter;
+        SpeedCaption = client->add<Label>(696, 588, 64, 15, QCoreApplication::translate("Controls", "Velocità"), text);
+        SpeedValue = client->add<Label>(696, 604, 64, 30, QStringLiteral("0"), [&] {
+            LabelStyle big = text;
+            big.points = 18;
+            return big;
+        }());
+    }
 }
 
 void Form1::connectEvents() {
@@ -168,6 +195,10 @@ void Form1::connectEvents() {
             if (on) (this->*handler)();
         });
     }
+    for (OptionButton* gain : {OpOS1, OpOS2, OpOs3})
+        connect(gain, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on) ShowScopeScale();
+        });
     connect(ChH, &QAbstractButton::clicked, this, [this] { ChH_Click(); });
     connect(BtPlus, &QAbstractButton::clicked, this, [this] { BtPlus_Click(); });
     connect(Btminus, &QAbstractButton::clicked, this, [this] { Btminus_Click(); });

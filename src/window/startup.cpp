@@ -76,6 +76,8 @@ void Form1::Form_Load() {
     TimerScroll->setEnabled(true);
     SetFixedTips();
     ShowTips();
+    ShowScopeScale();
+    ShowScopeReadouts();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {
