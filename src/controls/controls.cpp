@@ -45,10 +45,10 @@ void Form1::ChH_Click() {
 }
 
 void Form1::ShowTips() {
-    BtPlus->setToolTip(speedTip(true, state.Speed));
-    Btminus->setToolTip(speedTip(false, state.Speed));
-    BtRight->setToolTip(pitchTip(true, state.PitchOffset));
-    Btleft->setToolTip(pitchTip(false, state.PitchOffset));
+    BtPlus->setToolTip(speedTip(true, state.Speed) + keyTip(BtPlus));
+    Btminus->setToolTip(speedTip(false, state.Speed) + keyTip(Btminus));
+    BtRight->setToolTip(pitchTip(true, state.PitchOffset) + keyTip(BtRight));
+    Btleft->setToolTip(pitchTip(false, state.PitchOffset) + keyTip(Btleft));
 }
 
 void Form1::SetFixedTips() {
@@ -69,5 +69,5 @@ void Form1::SetFixedTips() {
         {ChH, "Ferma tutto e blocca i comandi; di nuovo per ripartire"},
         {TxB, "Descrizione dell'avvolgimento"},
     };
-    for (const auto& [control, tip] : fixed) control->setToolTip(QString::fromUtf8(tip));
+    for (const auto& [control, tip] : fixed) control->setToolTip(QString::fromUtf8(tip) + keyTip(control));
 }

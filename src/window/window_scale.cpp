@@ -98,6 +98,7 @@ void Form1::fitScene() {
     const QSize scene = sceneSize(s);
     client->setScale(s);
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
+    scalePanels();
 }
 
 void Form1::addScaleKeys() {
