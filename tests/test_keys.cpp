@@ -166,6 +166,30 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
     EXPECT_FALSE(w->fullScreen());
 }
 
+// The panels are drawn by Qt at 1:1: the scene's factor is the only scale they get.
+TEST_F(Keys, KeyHelpAndMenuFollowTheScenesScale) {
+    w->showKeyHelp();
+    QDialog* help = w->keyHelp();
+    ASSERT_NE(help, nullptr);
+    const QFont base = QApplication::font();
+    const QSize small = help->sizeHint();
+    struct Case {
+        double display;
+        int zoom;
+    };
+    for (const Case& c : {Case{1, 100}, Case{1, 200}, Case{2, 150}, Case{1.5, 100}}) {
+        SCOPED_TRACE(std::to_string(c.display) + " x " + std::to_string(c.zoom) + " %");
+        w->setDisplayScale(c.display);
+        w->setZoom(c.zoom);
+        const double factor = c.display * c.zoom / 100;
+        ASSERT_DOUBLE_EQ(w->client->scale(), factor) << "the screen holds the scene";
+        EXPECT_DOUBLE_EQ(help->font().pointSizeF(), base.pointSizeF() * factor);
+        EXPECT_GT(help->sizeHint().width(), small.width() * factor * 0.8);
+        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), base.pointSizeF() * factor);
+    }
+}
+
 TEST_F(Keys, ContextMenuFromTheRightButtonOutsideTheDescriptionAndFromTheKeys) {
     w->Opt4->click();
     // Right button: every element passes it on to the window but the description.
