@@ -139,14 +139,19 @@ TEST_F(Export, SavedPictureIsTheSceneAtItsDeviceResolution) {
     run(10);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
-    const QString path = dir.filePath(QStringLiteral("scena.png"));
-    ASSERT_TRUE(w->saveImage(path, w->sceneImage()));
-    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-    const QImage grabbed = grabImage(w->client);
-    EXPECT_EQ(saved.size(), QSize(1001, 668));
-    EXPECT_TRUE(saved == grabbed);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("scena.png")});
-    EXPECT_EQ(message(), nullptr);
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        w->setDisplayScale(scale);
+        settle();
+        const QString path = dir.filePath(QStringLiteral("scena.png"));
+        ASSERT_TRUE(w->saveImage(path, w->sceneImage()));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = grabImage(w->client);
+        EXPECT_EQ(saved.size(), QSize(1001, 668) * scale) << "device pixels";
+        EXPECT_TRUE(saved == grabbed);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("scena.png")});
+        EXPECT_EQ(message(), nullptr);
+    }
 }
 
 // A folder the program may not write into or a full disk: the old file stays

@@ -212,6 +212,16 @@ TEST_F(Keys, ContextMenuFromTheRightButtonOutsideTheDescriptionAndFromTheKeys) {
         EXPECT_EQ(openMenu() != nullptr, p.ours);
         QApplication::activePopupWidget()->close();
     }
+    // A control locked by "Hold" passes the right button on too.
+    w->ChH->click();
+    {
+        const QPoint at(3, 3);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->Opt2->mapToGlobal(at));
+        QApplication::sendEvent(w->Opt2, &e);
+        QTRY_VERIFY_WITH_TIMEOUT(openMenu(), 2000);
+        openMenu()->close();
+    }
+    w->ChH->click();
     struct Press {
         const char* name;
         QWidget* focus;
