@@ -70,6 +70,28 @@ TEST(ExportMath, ProposedNameCarriesTheWindingAndTheTime) {
               QStringLiteral("HUB-MOTORE_2026-12-13_07-05-09.csv"));
 }
 
+// A small record written out whole: the settings, the columns of the shown
+// channels only, an empty cell where a channel had no point, no float noise.
+TEST(ExportMath, CsvOfASmallRecord) {
+    TraceRecord record;
+    record.add(0, 0, 101.4f);
+    record.add(0, 1, 129.25f);
+    record.add(1, 1, -146.0f);
+    record.add(2, 1, 104.0f);  // a channel the winding does not show
+    TraceHeader h;
+    h.winding = QStringLiteral("Bifase");
+    h.gain = QStringLiteral("X 10");
+    h.coupling = QStringLiteral("c.c.");
+    h.version = QStringLiteral("9.9");
+    h.speed = 10;
+    h.shown[0] = h.shown[1] = true;
+    const QByteArray want =
+        "\xEF\xBB\xBFVelmorin,9.9\r\nAvvolgimento,Bifase\r\nVelocit\xC3\xA0,10\r\nAmplificazione,X 10\r\n"
+        "Accoppiamento,c.c.\r\nTracce,\"altezza sopra l'asse, in pixel dello schermo\"\r\n\r\n"
+        "tempo (s),rosso (px),verde (px)\r\n0.000,2.6,\r\n0.004,-25.25,250\r\n";
+    EXPECT_EQ(tracesCsv(record, h), want);
+}
+
 TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     w->Opt4->click();
     for (int i = 0; i < 7; ++i) w->BtPlus->click();

@@ -49,7 +49,8 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
         for (int ch = 0; ch < 3; ++ch) {
             if (!header.shown[ch]) continue;
             out += QLatin1Char(',');
-            if (points[ch]) out += QString::number(double(kScopeAxisY - points[ch]->y), 'g', 7);
+            // Heights are whole twentieths of a pixel; six digits drop the float's noise.
+            if (points[ch]) out += QString::number(double(kScopeAxisY - points[ch]->y), 'g', 6);
         }
         out += crlf;
     }
