@@ -286,6 +286,38 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
     }
 }
 
+// On a 3840 x 2160 screen: at display scale 2 the scene fits up to 150 %.
+TEST_F(Keys, ZoomItemsGreyWhereTheZoomCannotChange) {
+    auto enabled = [this](const char* name) {
+        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QString::fromUtf8(name))) return a->isEnabled();
+        ADD_FAILURE() << name;
+        return false;
+    };
+    struct Case {
+        double display;
+        int zoom;
+        bool full, larger, smaller, normal;
+    };
+    const Case cases[] = {
+        {1, 100, false, true, false, false}, {1, 200, false, true, true, true},  {1, 300, false, false, true, true},
+        {2, 125, false, true, true, true},   {2, 150, false, false, true, true}, {1, 150, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.display) + " x " + std::to_string(c.zoom) + (c.full ? " full screen" : ""));
+        w->setFullScreen(false);
+        w->setDisplayScale(c.display);
+        w->setZoom(c.zoom);
+        ASSERT_EQ(w->zoom(), c.zoom);
+        w->setFullScreen(c.full);
+        EXPECT_EQ(enabled("Ingrandisci"), c.larger);
+        EXPECT_EQ(enabled("Riduci"), c.smaller);
+        EXPECT_EQ(enabled("100 %"), c.normal);
+    }
+    w->setFullScreen(false);
+}
+
 TEST_F(Keys, MenuItemsAct) {
     w->Opt4->click();
     w->ChH->click();

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The key shows in the menu's shortcut column; the key handling stays the window's own.
@@ -48,8 +50,9 @@ QMenu* Form1::buildContextMenu() {
     connect(full, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     // The zoom steps size the window; full screen keeps its size.
     const bool sized = !fullScreen();
+    const auto* larger = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom());
     connect(addItem(menu, QCoreApplication::translate("Menu", "Ingrandisci"), QStringLiteral("Ctrl++"),
-                    sized && zoom() < kZoomSteps[std::size(kZoomSteps) - 1]),
+                    sized && larger != std::end(kZoomSteps) && zoomFits(*larger)),
             &QAction::triggered, this, [this] { stepZoom(+1); });
     connect(addItem(menu, QCoreApplication::translate("Menu", "Riduci"), QStringLiteral("Ctrl+-"),
                     sized && zoom() > kZoomSteps[0]),

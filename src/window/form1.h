@@ -94,7 +94,8 @@ public:
     QMenu* buildContextMenu();
     void showContextMenu(QPoint globalPos);
     void showAbout();
-    QFont sceneFont() const;  // the application's font at the scene's scale
+    QFont sceneFont() const;           // the application's font at the scene's scale
+    bool zoomFits(int percent) const;  // the window at that zoom fits the screen
     QImage sceneImage() const;
     void copyImage();
     QByteArray tracesCsv() const;

@@ -123,3 +123,9 @@ void Form1::addScaleKeys() {
     bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
     bind({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
 }
+
+bool Form1::zoomFits(int percent) const {
+    const QSize room = roomOn(*this);
+    const QSize size = sceneSize(displayScale_ * percent / 100.0);
+    return size.width() <= room.width() && size.height() <= room.height();
+}
