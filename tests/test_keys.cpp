@@ -161,6 +161,13 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(k).toHtmlEscaped())) << k;
     help->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    // The window's keys work on while the panel is open.
+    QTest::keyClick(help, Qt::Key_P);
+    EXPECT_EQ(w->ChH->value(), 1);
+    const int16_t x = w->state.ScopeX;
+    QTest::keyClick(help, Qt::Key_Period);
+    EXPECT_EQ(w->state.ScopeX, x + 5);
+    EXPECT_TRUE(help->isVisible());
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_FALSE(w->fullScreen());

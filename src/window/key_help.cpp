@@ -5,8 +5,26 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The panel can stay open while the teacher works: every key but Escape,
+// which closes it, goes on to the window.
+class KeyHelpPanel final : public QDialog {
+public:
+    explicit KeyHelpPanel(QWidget* window) : QDialog(window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) QDialog::keyPressEvent(e);
+        else QCoreApplication::sendEvent(parentWidget(), e);
+    }
+};
+
+}  // namespace
 
 QFont Form1::sceneFont() const {
     // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
@@ -19,7 +37,7 @@ QFont Form1::sceneFont() const {
 
 void Form1::showKeyHelp() {
     if (!keyHelp_) {
-        auto* panel = new QDialog(this);
+        auto* panel = new KeyHelpPanel(this);
         panel->setObjectName(QStringLiteral("keyHelp"));
         panel->setWindowTitle(QCoreApplication::translate("Keys", "Tasti"));
         QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
