@@ -29,11 +29,12 @@ TEST(KeysX11, ChooseSpeedHoldStepAndThePanels) {
     ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
     app.click(900, 40);  // the keys go to the window under the pointer
     const QRect scope(137, 449, 497, 215);
-    ASSERT_NE(app.grab().pixel(400, 560) & 0xFFFFFF, 0xFFFFC0u) << "no oscilloscope in the conductor mode";
+    // A point of the oscilloscope's screen above the axis, where no trace passes at rest.
+    ASSERT_NE(app.grab().pixel(600, 480) & 0xFFFFFF, 0xFFFFC0u) << "no oscilloscope in the conductor mode";
     app.key(QStringLiteral("5"));
     const QDeadlineTimer shown(5000);
-    while ((app.grab().pixel(400, 560) & 0xFFFFFF) != 0xFFFFC0u && !shown.hasExpired()) QThread::msleep(100);
-    EXPECT_EQ(app.grab().pixel(400, 560) & 0xFFFFFF, 0xFFFFC0u) << "5 chose Trifase";
+    while ((app.grab().pixel(600, 480) & 0xFFFFFF) != 0xFFFFC0u && !shown.hasExpired()) QThread::msleep(100);
+    EXPECT_EQ(app.grab().pixel(600, 480) & 0xFFFFFF, 0xFFFFC0u) << "5 chose Trifase";
     for (int i = 0; i < 5; ++i) app.key(QStringLiteral("plus"));
     QThread::msleep(500);
     app.key(QStringLiteral("p"));
