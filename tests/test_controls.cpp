@@ -54,17 +54,17 @@ TEST(ControlsMath, TipsSayWhatTheButtonDoesAndTheStateNow) {
 TEST_F(Controls, TipsFollowSpeedAndPitch) {
     for (int i = 0; i < 5; ++i) w->BtPlus_Click();
     w->Btminus_Click();
-    EXPECT_EQ(w->BtPlus->toolTip(), speedTip(true, 4));
-    EXPECT_EQ(w->Btminus->toolTip(), speedTip(false, 4));
+    EXPECT_EQ(w->BtPlus->toolTip(), speedTip(true, 4) + QStringLiteral("\nTasto: +"));
+    EXPECT_EQ(w->Btminus->toolTip(), speedTip(false, 4) + QStringLiteral("\nTasto: -"));
     EXPECT_TRUE(w->Btminus->toolTip().contains(QString::fromUtf8("Velocità 4 su 10")));
     w->Opt1_Click();
     for (int i = 0; i < 3; ++i) w->BtRight_Click();
-    EXPECT_EQ(w->BtRight->toolTip(), pitchTip(true, 12));
+    EXPECT_EQ(w->BtRight->toolTip(), pitchTip(true, 12) + QStringLiteral("\nTasto: A"));
     w->Btleft_Click();
-    EXPECT_EQ(w->Btleft->toolTip(), pitchTip(false, 8));
+    EXPECT_EQ(w->Btleft->toolTip(), pitchTip(false, 8) + QStringLiteral("\nTasto: R"));
     EXPECT_TRUE(w->BtRight->toolTip().contains(pitchReadout(8)));
-    EXPECT_EQ(w->OpOSA->toolTip(), QString::fromUtf8("c.a.: corrente alternata, la traccia com'è"));
-    EXPECT_EQ(w->OpOsC->toolTip(), QStringLiteral("c.c.: raddrizzata"));
+    EXPECT_EQ(w->OpOSA->toolTip(), QString::fromUtf8("c.a.: corrente alternata, la traccia com'è\nTasto: C, a turno"));
+    EXPECT_EQ(w->OpOsC->toolTip(), QStringLiteral("c.c.: raddrizzata\nTasto: C, a turno"));
     for (QWidget* c : std::initializer_list<QWidget*>{w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6,
                                                       w->Opt7, w->OpOS1, w->OpOS2, w->OpOs3, w->ChH, w->TxB})
         EXPECT_FALSE(c->toolTip().isEmpty()) << c->accessibleName().toStdString();

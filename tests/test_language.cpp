@@ -225,7 +225,7 @@ TEST(WindowLanguage, EveryKindOfTextInTheChosenLanguage) {
         EXPECT_EQ(w->Lab2->caption(), QLatin1String(e.pitch));
         EXPECT_EQ(w->OpOSA->caption(), QLatin1String(e.coupling[0]));
         EXPECT_EQ(w->OpOsC->caption(), QLatin1String(e.coupling[1]));
-        EXPECT_EQ(w->ChH->toolTip(), QLatin1String(e.tip));
+        EXPECT_TRUE(w->ChH->toolTip().startsWith(QLatin1String(e.tip))) << w->ChH->toolTip().toStdString();  // then its key
         w->Opt4_Click();
         EXPECT_TRUE(w->TxB->text().startsWith(QLatin1String(e.description) + QStringLiteral("\r\n\r\n")))
             << w->TxB->text().toStdString();

@@ -171,6 +171,81 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Esporta tracce</source>
+        <translation>Export traces</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>L1 (div)</source>
+        <translation>L1 (div)</translation>
+    </message>
+    <message>
+        <source>L2 (div)</source>
+        <translation>L2 (div)</translation>
+    </message>
+    <message>
+        <source>L3 (div)</source>
+        <translation>L3 (div)</translation>
+    </message>
+    <message>
+        <source>Avvolgimento</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Amplificazione</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Accoppiamento</source>
+        <translation>Coupling</translation>
+    </message>
+    <message>
+        <source>Tracce</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>altezza sopra l&apos;asse, in divisioni dello schermo</source>
+        <translation>height above the axis, in divisions of the screen</translation>
+    </message>
+    <message>
+        <source>tempo (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: nella cartella «%2» non si può scrivere.</source>
+        <translation>The file “%1” was not saved: the folder “%2” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: il disco è pieno.</source>
+        <translation>The file “%1” was not saved: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato (%2).</source>
+        <translation>The file “%1” was not saved (%2).</translation>
+    </message>
+    <message>
+        <source>Un file con lo stesso nome, se c&apos;era, è rimasto com&apos;era. Scegliere un&apos;altra cartella o liberare spazio e riprovare.</source>
+        <translation>A file of the same name, if there was one, is left as it was. Choose another folder or free some space and try again.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Induzione</source>
@@ -231,6 +306,210 @@
     <message>
         <source>Descrizione</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Tasti</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>
+Tasto: %1, a turno</source>
+        <translation>
+Key: %1, in turn</translation>
+    </message>
+    <message>
+        <source>
+Tasto: %1; con &quot;Hold&quot;, %2 fa un passo avanti</source>
+        <translation>
+Key: %1; with &quot;Hold&quot;, %2 steps forward</translation>
+    </message>
+    <message>
+        <source>
+Tasto: %1</source>
+        <translation>
+Key: %1</translation>
+    </message>
+    <message>
+        <source>P o Pausa</source>
+        <translation>P or Pause</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Menu o Maiusc+F10</source>
+        <translation>Menu or Shift+F10</translation>
+    </message>
+    <message>
+        <source>1 … 8</source>
+        <translation>1 … 8</translation>
+    </message>
+    <message>
+        <source>sceglie l&apos;avvolgimento, da &quot;Conduttore&quot; a &quot;HUB -MOTORE&quot;</source>
+        <translation>chooses the winding, from &quot;Conductor&quot; to &quot;HUB -MOTOR&quot;</translation>
+    </message>
+    <message>
+        <source>più veloce, più lento</source>
+        <translation>faster, slower</translation>
+    </message>
+    <message>
+        <source>allarga, restringe la spira (&quot;Spira&quot;)</source>
+        <translation>widens, narrows the turn (&quot;Turn&quot;)</translation>
+    </message>
+    <message>
+        <source>amplificazione X 1, X 2, X 10, a turno</source>
+        <translation>gain X 1, X 2, X 10, in turn</translation>
+    </message>
+    <message>
+        <source>accoppiamento c.a. o c.c., a turno</source>
+        <translation>coupling AC or DC, in turn</translation>
+    </message>
+    <message>
+        <source>&quot;Hold&quot;: ferma tutto, di nuovo per ripartire</source>
+        <translation>&quot;Hold&quot;: stops everything, again to go on</translation>
+    </message>
+    <message>
+        <source>. (punto)</source>
+        <translation>. (full stop)</translation>
+    </message>
+    <message>
+        <source>con &quot;Hold&quot;: un passo avanti di 20 ms</source>
+        <translation>with &quot;Hold&quot;: one step of 20 ms</translation>
+    </message>
+    <message>
+        <source>Tab / Maiusc+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>passa al comando seguente, al precedente</source>
+        <translation>moves to the next, the previous control</translation>
+    </message>
+    <message>
+        <source>Spazio / Invio</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>aziona il comando che ha il fuoco</source>
+        <translation>works the control that has the focus</translation>
+    </message>
+    <message>
+        <source>copia l&apos;immagine</source>
+        <translation>copies the picture</translation>
+    </message>
+    <message>
+        <source>salva l&apos;immagine (PNG)</source>
+        <translation>saves the picture (PNG)</translation>
+    </message>
+    <message>
+        <source>esporta le tracce dell&apos;oscilloscopio (CSV)</source>
+        <translation>exports the oscilloscope&apos;s traces (CSV)</translation>
+    </message>
+    <message>
+        <source>Ctrl++ / Ctrl+- / Ctrl+0</source>
+        <translation>Ctrl++ / Ctrl+- / Ctrl+0</translation>
+    </message>
+    <message>
+        <source>ingrandisce, riduce, torna al 100 %</source>
+        <translation>zooms in, zooms out, back to 100 %</translation>
+    </message>
+    <message>
+        <source>schermo intero, di nuovo per uscire</source>
+        <translation>full screen, again to leave it</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>esce dallo schermo intero; chiude questo pannello</source>
+        <translation>leaves full screen; closes this panel</translation>
+    </message>
+    <message>
+        <source>questo pannello</source>
+        <translation>this panel</translation>
+    </message>
+    <message>
+        <source>il menu</source>
+        <translation>the menu</translation>
+    </message>
+    <message>
+        <source>clic</source>
+        <translation>click</translation>
+    </message>
+    <message>
+        <source>aziona pulsanti e opzioni</source>
+        <translation>works buttons and options</translation>
+    </message>
+    <message>
+        <source>tasto destro</source>
+        <translation>right button</translation>
+    </message>
+    <message>
+        <source>il menu (nella descrizione, il menu del testo)</source>
+        <translation>the menu (in the description, the text&apos;s menu)</translation>
+    </message>
+    <message>
+        <source>nella descrizione</source>
+        <translation>in the description</translation>
+    </message>
+    <message>
+        <source>i tasti scrivono il testo; agiscono solo Ctrl, Alt e i tasti F</source>
+        <translation>keys type text; only Ctrl, Alt and the F keys act</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Passo avanti</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Esporta tracce…</source>
+        <translation>Export traces…</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Tasti…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>L&apos;induzione elettromagnetica nelle piccole macchine elettriche: generatori a magneti permanenti, per la classe.</source>
+        <translation>Electromagnetic induction in small electrical machines: permanent-magnet generators, for the classroom.</translation>
+    </message>
+    <message>
+        <source>Licenza MIT.</source>
+        <translation>MIT licence.</translation>
     </message>
 </context>
 <context>

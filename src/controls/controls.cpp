@@ -49,10 +49,10 @@ void Form1::ChH_Click() {
 }
 
 void Form1::ShowTips() {
-    BtPlus->setToolTip(speedTip(true, state.Speed));
-    Btminus->setToolTip(speedTip(false, state.Speed));
-    BtRight->setToolTip(pitchTip(true, state.PitchOffset));
-    Btleft->setToolTip(pitchTip(false, state.PitchOffset));
+    BtPlus->setToolTip(speedTip(true, state.Speed) + keyTip(BtPlus));
+    Btminus->setToolTip(speedTip(false, state.Speed) + keyTip(Btminus));
+    BtRight->setToolTip(pitchTip(true, state.PitchOffset) + keyTip(BtRight));
+    Btleft->setToolTip(pitchTip(false, state.PitchOffset) + keyTip(Btleft));
 }
 
 void Form1::SetFixedTips() {
@@ -73,7 +73,8 @@ void Form1::SetFixedTips() {
         {ChH, QT_TRANSLATE_NOOP("Controls", "Ferma tutto e blocca i comandi; di nuovo per ripartire")},
         {TxB, QT_TRANSLATE_NOOP("Controls", "Descrizione dell'avvolgimento")},
     };
-    for (const auto& [control, tip] : fixed) control->setToolTip(QCoreApplication::translate("Controls", tip));
+    for (const auto& [control, tip] : fixed)
+        control->setToolTip(QCoreApplication::translate("Controls", tip) + keyTip(control));
 }
 
 void Form1::ShowSpeed() { SpeedValue->setCaption(QString::number(std::lround(state.Speed))); }

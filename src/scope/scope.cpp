@@ -4,12 +4,14 @@
 #include "scope/scope_measure_math.h"
 #include "window/form1.h"
 #include "windings/winding_math.h"
+#include "window/form1.h"
 
 void Form1::Tim_Timer() {
     state.ScopeX += 1;
     if (state.ScopeX > kScopeSweep) {
         state.ScopeX = 0;
         Pc7->Cls();
+        traces.clear();
         DrawGraticule();
     }
     for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
@@ -42,6 +44,7 @@ void Form1::PlotChannel(int16_t channel, int16_t value) {
     const float x = dot->left(), y = dot->top();
     RecordTracePoint(channel, y);
     Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, trace[channel]);
+    traces.add(channel, state.ScopeX, y);
     state.ScopePrevX[channel] = x > 499 ? 0.0f : x;
     state.ScopePrevY[channel] = roundHalfEven16(y);
 }

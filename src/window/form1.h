@@ -8,10 +8,15 @@
 #include "scope/scope_measure_math.h"
 #include "ticks/timer.h"
 #include "window/frame_pacer.h"
+#include "scope/trace_record.h"
+#include "window/keys_math.h"
 #include "window/window_state.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,6 +88,29 @@ public:
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 
+    // ---- step, keys, key help, context menu, export -------------------------
+    // (controls/step.cpp, window/keys.cpp, key_help.cpp, context_menu.cpp, export.cpp)
+    void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
+    void runKey(KeyCommand c);
+    QString keyTip(const QWidget* control) const;  // "\nTasto: ..." for a control's tooltip
+    void showKeyHelp();
+    QDialog* keyHelp() const { return keyHelp_; }
+    // The context menu, built anew at each opening: add items and submenus here.
+    QMenu* buildContextMenu();
+    void showContextMenu(QPoint globalPos);
+    void showAbout();
+    QFont sceneFont() const;           // the application's font at the scene's scale
+    bool zoomFits(int percent) const;  // the window at that zoom fits the screen
+    QImage sceneImage() const;
+    void copyImage();
+    QByteArray tracesCsv() const;
+    // Write without a dialog; false, and an Italian message shown, on failure.
+    bool saveImage(const QString& path, const QImage& image);
+    bool exportTraces(const QString& path, const QByteArray& csv);
+    void saveImageAs();     // through the save dialog
+    void exportTracesAs();  // through the save dialog
+    TraceRecord traces;     // the current sweep, as plotted
+
     // ---- elements -------------------------------------------------------
     ClientArea* client = nullptr;  // the window's client area, 1001 x 668
 
@@ -132,6 +160,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -169,6 +199,15 @@ private:
     ScopeReadings readings_;
     bool graticuleShown_ = false;
     int scopeGain() const;
+
+    // Step, keys, context menu, export.
+    void scalePanels();
+    QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
+    bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
+    void showWriteError(const QString& title, const QString& text);
+    QPointer<QDialog> keyHelp_;
+    QPointer<QMenu> contextMenu_;
+    QString lastFolder_;
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -127,6 +127,7 @@ void Form1::fitScene() {
     const QSize scene = sceneSize(s);
     client->setScale(s);
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
+    scalePanels();
 }
 
 void Form1::addScaleKeys() {
@@ -150,4 +151,10 @@ void Form1::addScaleKeys() {
     bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(100); });
     bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
     bind({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
+}
+
+bool Form1::zoomFits(int percent) const {
+    const QSize room = roomOn(*this, frameExtra());
+    const QSize size = sceneSize(displayScale_ * percent / 100.0);
+    return size.width() <= room.width() && size.height() <= room.height();
 }

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The points of the current sweep, per channel, as the oscilloscope plots
+// them: what an export of the traces writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TraceRecord {
+public:
+    // A plotted point in the screen's layout pixels: the sweep position and
+    // the top of the channel's dot.
+    struct Point {
+        int16_t x;
+        float y;
+        bool operator==(const Point&) const = default;
+    };
+    TraceRecord();
+    // The sweep starts over: the screen was cleared.
+    void clear();
+    void add(int channel, int16_t x, float y);
+    const std::vector<Point>& points(int channel) const { return points_.at(channel); }
+
+private:
+    std::array<std::vector<Point>, 3> points_;
+};

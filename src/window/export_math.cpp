@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "window/export_math.h"
+
+#include "scope/scope_math.h"
+#include "scope/scope_measure_math.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <map>
+
+namespace {
+constexpr double kScopeTick = 0.004;  // s per pixel of the sweep
+}  // namespace
+
+QString proposedFileName(const QString& winding, const QDateTime& when, const QString& suffix) {
+    QString name = winding;
+    name.remove(QLatin1Char(' '));
+    return name + when.toString(QStringLiteral("_yyyy-MM-dd_HH-mm-ss.")) + suffix;
+}
+
+QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
+    static const char* const names[3] = {QT_TRANSLATE_NOOP("Export", "L1 (div)"),
+                                         QT_TRANSLATE_NOOP("Export", "L2 (div)"),
+                                         QT_TRANSLATE_NOOP("Export", "L3 (div)")};
+    const QString crlf = QStringLiteral("\r\n");
+    // The byte order mark tells a spreadsheet the text is UTF-8.
+    QString out = QChar(0xFEFF);
+    out += QStringLiteral("Velmorin,") + header.version + crlf;
+    out += QCoreApplication::translate("Export", "Avvolgimento") + QLatin1Char(',') + header.winding + crlf;
+    out += QCoreApplication::translate("Export", "Velocità") + QLatin1Char(',') + QString::number(header.speed) + crlf;
+    out += QCoreApplication::translate("Export", "Amplificazione") + QLatin1Char(',') + header.gain + crlf;
+    out += QCoreApplication::translate("Export", "Accoppiamento") + QLatin1Char(',') + header.coupling + crlf;
+    out += QCoreApplication::translate("Export", "Tracce") + QStringLiteral(",\"") +
+           QCoreApplication::translate("Export", "altezza sopra l'asse, in divisioni dello schermo") +
+           QStringLiteral("\"") + crlf + crlf;
+
+    out += QCoreApplication::translate("Export", "tempo (s)");
+    std::map<int16_t, std::array<const TraceRecord::Point*, 3>> rows;
+    for (int ch = 0; ch < 3; ++ch) {
+        if (!header.shown[ch]) continue;
+        out += QLatin1Char(',') + QCoreApplication::translate("Export", names[ch]);
+        for (const TraceRecord::Point& p : record.points(ch)) rows[p.x][ch] = &p;
+    }
+    out += crlf;
+    for (const auto& [x, points] : rows) {
+        out += QString::number(x * kScopeTick, 'f', 3);
+        for (int ch = 0; ch < 3; ++ch) {
+            if (!header.shown[ch]) continue;
+            out += QLatin1Char(',');
+            // In the readouts' divisions; six digits drop the float's noise.
+            if (points[ch]) out += QString::number(double(kScopeAxisY - points[ch]->y) / kScopeDivY, 'g', 6);
+        }
+        out += crlf;
+    }
+    return out.toUtf8();
+}
+
+QString writeFailureText(WriteFailure why, const QString& path, const QString& detail) {
+    const QFileInfo file(path);
+    const QString name = file.fileName(), folder = QDir::toNativeSeparators(file.absolutePath());
+    QString text;
+    switch (why) {
+    case WriteFailure::Folder:
+        text = QCoreApplication::translate("Export",
+                                           "Il file «%1» non è stato salvato: nella cartella «%2» non si può scrivere.")
+                   .arg(name, folder);
+        break;
+    case WriteFailure::DiskFull:
+        text = QCoreApplication::translate("Export", "Il file «%1» non è stato salvato: il disco è pieno.").arg(name);
+        break;
+    case WriteFailure::Other:
+        text = QCoreApplication::translate("Export", "Il file «%1» non è stato salvato (%2).").arg(name, detail);
+        break;
+    }
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "Export",
+               "Un file con lo stesso nome, se c'era, è rimasto com'era. Scegliere un'altra cartella o liberare "
+               "spazio e riprovare.");
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// What the picture and trace exports write and say, free of the window.
+#pragma once
+
+#include "scope/trace_record.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The name the save dialog proposes: the winding and the time, e.g.
+// "Trifase_2026-12-13_07-05-12.png".
+QString proposedFileName(const QString& winding, const QDateTime& when, const QString& suffix);
+
+// What the trace export heads its columns with.
+struct TraceHeader {
+    QString winding, gain, coupling, version;
+    int speed = 0;
+    bool shown[3] = {};  // the channels the winding shows
+};
+
+// The current sweep as CSV (UTF-8, comma separated, '.' decimals, CRLF): a few
+// lines naming the settings, then the time in seconds from the sweep's start
+// and, per shown channel, the trace's height above the axis in the screen's
+// pixels, as plotted. A channel without a point at a time has an empty cell.
+QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header);
+
+// Why a file could not be written, as the user is told.
+enum class WriteFailure { Folder, DiskFull, Other };
+QString writeFailureText(WriteFailure why, const QString& path, const QString& detail);

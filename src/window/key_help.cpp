@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The key help, a small panel beside the scene that follows its scale.
+#include "window/form1.h"
+#include "window/keys_math.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The panel can stay open while the teacher works: every key but Escape,
+// which closes it, goes on to the window.
+class KeyHelpPanel final : public QDialog {
+public:
+    explicit KeyHelpPanel(QWidget* window) : QDialog(window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) QDialog::keyPressEvent(e);
+        else QCoreApplication::sendEvent(parentWidget(), e);
+    }
+};
+
+}  // namespace
+
+QFont Form1::sceneFont() const {
+    // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
+    QFont f = QApplication::font();
+    const double s = client->scale();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
+    else f.setPixelSize(std::max(1, int(f.pixelSize() * s + 0.5)));
+    return f;
+}
+
+void Form1::showKeyHelp() {
+    if (!keyHelp_) {
+        auto* panel = new KeyHelpPanel(this);
+        panel->setObjectName(QStringLiteral("keyHelp"));
+        panel->setWindowTitle(QCoreApplication::translate("Keys", "Tasti"));
+        QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+        for (const KeyHelpRow& row : keyHelpRows())
+            html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                        .arg(row.keys.toHtmlEscaped(), row.action.toHtmlEscaped());
+        html += QStringLiteral("</table>");
+        auto* text = new QLabel(html, panel);
+        text->setTextFormat(Qt::RichText);
+        auto* layout = new QVBoxLayout(panel);
+        layout->addWidget(text);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        keyHelp_ = panel;
+    }
+    scalePanels();
+    keyHelp_->show();
+    keyHelp_->raise();
+    keyHelp_->activateWindow();
+}
+
+void Form1::scalePanels() {
+    if (keyHelp_) keyHelp_->setFont(sceneFont());
+}

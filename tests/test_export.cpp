@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+// The picture and the traces, written atomically, and what a failed write shows.
+#include "scope/scope_math.h"
+#include "scope/scope_measure_math.h"
+#include "support.h"
+#include "window/export_math.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w->TimerScroll_Timer();
+        w->TimerScroll->setEnabled(false);
+    }
+    void TearDown() override {
+        for (auto* box : w->findChildren<QMessageBox*>()) delete box;
+    }
+    // Rotor and oscilloscope ticks in their real ratio.
+    void run(int rotorTicks) {
+        for (int i = 0; i < rotorTicks; ++i) {
+            w->TimerScroll_Timer();
+            for (int k = 0; k < 5; ++k) w->Tim_Timer();
+        }
+    }
+    QMessageBox* message() { return w->findChild<QMessageBox*>(QStringLiteral("writeError")); }
+    QTemporaryDir dir;
+    Window w{buildDir()};
+};
+
+struct Csv {
+    QStringList header;             // the lines before the column names
+    QStringList columns;            // the column names
+    std::vector<QStringList> rows;  // the cells
+};
+
+Csv readCsv(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark";
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')) &&
+                 text.count(QStringLiteral("\r\n")) != text.count(QLatin1Char('\n')))
+        << "CRLF line ends";
+    Csv csv;
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    int i = 0;
+    for (; i < lines.size() && !lines[i].isEmpty(); ++i) csv.header << lines[i];
+    ++i;
+    if (i < lines.size()) csv.columns = lines[i++].split(QLatin1Char(','));
+    for (; i < lines.size(); ++i)
+        if (!lines[i].isEmpty()) csv.rows.push_back(lines[i].split(QLatin1Char(','), Qt::KeepEmptyParts));
+    return csv;
+}
+
+TEST(ExportMath, ProposedNameCarriesTheWindingAndTheTime) {
+    const QDateTime when(QDate(2026, 12, 13), QTime(7, 5, 9));
+    EXPECT_EQ(proposedFileName(QStringLiteral("Trifase"), when, QStringLiteral("png")),
+              QStringLiteral("Trifase_2026-12-13_07-05-09.png"));
+    EXPECT_EQ(proposedFileName(QStringLiteral("HUB -MOTORE"), when, QStringLiteral("csv")),
+              QStringLiteral("HUB-MOTORE_2026-12-13_07-05-09.csv"));
+}
+
+// A small record written out whole: the settings, the columns of the shown
+// channels only, an empty cell where a channel had no point, no float noise.
+TEST(ExportMath, CsvOfASmallRecord) {
+    TraceRecord record;
+    record.add(0, 0, 101.4f);
+    record.add(0, 1, 129.25f);
+    record.add(1, 1, -146.0f);
+    record.add(2, 1, 104.0f);  // a channel the winding does not show
+    TraceHeader h;
+    h.winding = QStringLiteral("Bifase");
+    h.gain = QStringLiteral("X 10");
+    h.coupling = QStringLiteral("c.c.");
+    h.version = QStringLiteral("9.9");
+    h.speed = 10;
+    h.shown[0] = h.shown[1] = true;
+    const QByteArray want =
+        "\xEF\xBB\xBFVelmorin,9.9\r\nAvvolgimento,Bifase\r\nVelocit\xC3\xA0,10\r\nAmplificazione,X 10\r\n"
+        "Accoppiamento,c.c.\r\nTracce,\"altezza sopra l'asse, in divisioni dello schermo\"\r\n\r\n"
+        "tempo (s),L1 (div),L2 (div)\r\n0.000,0.104,\r\n0.004,-1.01,10\r\n";
+    EXPECT_EQ(tracesCsv(record, h), want);
+}
+
+TEST_F(Export, TracesReadBackAsThePlottedPoints) {
+    w->Opt4->click();
+    for (int i = 0; i < 7; ++i) w->BtPlus->click();
+    w->OpOS2->click();
+    run(40);
+    const QString path = dir.filePath(QStringLiteral("tracce.csv"));
+    ASSERT_TRUE(w->exportTraces(path, w->tracesCsv()));
+    const Csv csv = readCsv(path);
+    for (const char* line : {"Velmorin," VELMORIN_VERSION, "Avvolgimento,Trifase", "Velocità,7", "Amplificazione,X 2",
+                             "Accoppiamento,c.a."})
+        EXPECT_TRUE(csv.header.contains(QString::fromUtf8(line))) << line;
+    ASSERT_EQ(csv.columns.size(), 4);
+    EXPECT_EQ(csv.columns[0], QStringLiteral("tempo (s)"));
+    ASSERT_EQ(int(csv.rows.size()), w->state.ScopeX + 1 - w->traces.points(0).front().x);
+    const QImage screen = w->Pc7->client()->canvas();
+    for (int ch = 0; ch < 3; ++ch) {
+        const auto& points = w->traces.points(ch);
+        ASSERT_EQ(points.size(), csv.rows.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QStringList& row = csv.rows[i];
+            EXPECT_NEAR(row[0].toDouble(), points[i].x * 0.004, 1e-9);
+            EXPECT_NEAR(row[1 + ch].toDouble() * kScopeDivY, kScopeAxisY - points[i].y, 1e-4) << "channel " << ch << " row " << i;
+        }
+    }
+    // The last row is where the dots stand, and the points lie on the traces drawn.
+    const QStringList& last = csv.rows.back();
+    const QRgb colours[3] = {0xFF0000u, 0x00FF00u, 0x0000FFu};
+    for (int ch = 0; ch < 3; ++ch) {
+        EXPECT_NEAR(kScopeAxisY - last[1 + ch].toDouble() * kScopeDivY, w->Sp(ch)->top(), 1e-4);
+        int onTrace = 0;
+        for (const QStringList& row : csv.rows) {
+            const int x = int(std::lround(row[0].toDouble() / 0.004));
+            const int y = int(std::lround(kScopeAxisY - row[1 + ch].toDouble() * kScopeDivY));
+            bool near = false;
+            for (int dx = -1; dx <= 0; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) near |= x + dx >= 0 && rgb(screen, x + dx, y + dy) == colours[ch];
+            onTrace += near;
+        }
+        EXPECT_GT(onTrace, int(csv.rows.size()) * 9 / 10) << "channel " << ch;
+    }
+}
+
+TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
+    w->Opt2->click();
+    w->BtPlus->click();
+    w->OpOsC->click();
+    run(4);
+    w->Opt3->click();
+    run(2);
+    const Csv csv = readCsv([&] {
+        const QString path = dir.filePath(QStringLiteral("t.csv"));
+        EXPECT_TRUE(w->exportTraces(path, w->tracesCsv()));
+        return path;
+    }());
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento,Bifase")));
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Accoppiamento,c.c.")));
+    ASSERT_EQ(csv.columns.size(), 3) << "time, red, green";
+    ASSERT_EQ(csv.rows.size(), 30u);
+    EXPECT_TRUE(csv.rows[0][2].isEmpty()) << "green was not plotted in the single-phase mode";
+    EXPECT_FALSE(csv.rows[0][1].isEmpty());
+    EXPECT_FALSE(csv.rows[29][2].isEmpty());
+}
+
+TEST_F(Export, SavedPictureIsTheSceneAtItsDeviceResolution) {
+    w->Opt4->click();
+    w->BtPlus->click();
+    run(10);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        w->setDisplayScale(scale);
+        settle();
+        const QString path = dir.filePath(QStringLiteral("scena.png"));
+        ASSERT_TRUE(w->saveImage(path, w->sceneImage()));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = grabImage(w->client);
+        EXPECT_EQ(saved.size(), QSize(1001, 668) * scale) << "device pixels";
+        EXPECT_TRUE(saved == grabbed);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("scena.png")});
+        EXPECT_EQ(message(), nullptr);
+    }
+}
+
+// A folder the program may not write into or a full disk: the old file stays
+// as it was and the user reads why in Italian.
+class FailedWrite : public Export {
+protected:
+    void TearDown() override {
+        if (!mounted_.isEmpty()) QProcess::execute(QStringLiteral("umount"), {mounted_});
+        Export::TearDown();
+    }
+    // A small file system of its own, where the test may make one.
+    bool mountTmpfs(const QString& at, const QString& options) {
+        QDir().mkpath(at);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                        QStringLiteral("-o"), options, QStringLiteral("tmpfs"), at}) !=
+            0)
+            return false;
+        mounted_ = at;
+        return true;
+    }
+    // The old file, then the folder shut: by its permissions, or for root,
+    // whom they do not stop, by a file system mounted read-only.
+    bool shutFolder(const QString& folder, const QString& old) {
+        if (geteuid() != 0) {
+            QDir().mkpath(folder);
+            writeFile(old, "old");
+            return chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+        }
+        if (!mountTmpfs(folder, QStringLiteral("size=1m"))) return false;
+        writeFile(old, "old");
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder}) == 0;
+    }
+    void expectOldFileAndMessage(const QString& folder, const QString& old, const char* why) {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("vecchio")).size(), 1)
+            << "no half-written file beside it";
+        QMessageBox* box = message();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->text().contains(QString::fromUtf8(why))) << box->text().toStdString();
+        EXPECT_TRUE(box->text().contains(QFileInfo(old).fileName()));
+        EXPECT_TRUE(box->text().contains(QString::fromUtf8("è rimasto com'era")));
+        delete box;
+    }
+    QString mounted_;
+};
+
+TEST_F(FailedWrite, ReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
+    w->Opt4->click();
+    run(5);
+    w->show();
+    const QString folder = dir.filePath(QStringLiteral("chiusa"));
+    const QString old = folder + QStringLiteral("/vecchio.png");
+    if (!shutFolder(folder, old)) GTEST_SKIP() << "cannot make a read-only folder here";
+    struct Case {
+        const char* name;
+        std::function<bool()> write;
+    };
+    const Case cases[] = {
+        {"picture", [&] { return w->saveImage(old, w->sceneImage()); }},
+        {"traces", [&] { return w->exportTraces(old, w->tracesCsv()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.write());
+        expectOldFileAndMessage(folder, old, "non si può scrivere");
+    }
+    if (geteuid() != 0) chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST_F(FailedWrite, FullDiskKeepsTheOldFileAndSaysWhy) {
+    w->Opt4->click();
+    run(5);
+    w->show();
+    const QString folder = dir.filePath(QStringLiteral("piccolo"));
+    if (!mountTmpfs(folder, QStringLiteral("size=64k"))) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const QString old = folder + QStringLiteral("/vecchio.png");
+    writeFile(old, "old");
+    {
+        // Fill what is left.
+        QFile filler(folder + QStringLiteral("/riempitivo"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    EXPECT_FALSE(w->saveImage(old, w->sceneImage()));
+    expectOldFileAndMessage(folder, old, "il disco è pieno");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// A single step while held: 20 ms of the machine, exactly as the ticks run
+// when it is not held.
+#include "rotor/rotor_math.h"
+#include "scope/scope_math.h"
+#include "support.h"
+
+namespace {
+
+// A window set to a winding and a speed, run for a few rotor ticks with
+// their oscilloscope ticks.
+void prepare(Window& w, int mode, int speed) {
+    w->TimerScroll_Timer();  // the start-up tick
+    OptionButton* modes[8] = {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7};
+    modes[mode]->click();
+    for (int i = 0; i < speed; ++i) w->BtPlus->click();
+    for (int tick = 0; tick < 7; ++tick) {
+        w->TimerScroll_Timer();
+        for (int i = 0; i < 5; ++i) w->Tim_Timer();
+    }
+    w->TimerScroll->setEnabled(false);  // no stray tick from the event loop
+}
+
+std::vector<TraceRecord::Point> lastPoints(const Form1& w, int ch, int n) {
+    const auto& p = w.traces.points(ch);
+    return std::vector<TraceRecord::Point>(p.end() - std::min<long>(n, long(p.size())), p.end());
+}
+
+TEST(Step, OneRotorTickThenFiveOscilloscopeTicksAsWhenRunning) {
+    struct Case {
+        int mode;
+        const char* name;
+        bool channels[3];
+    };
+    const Case modes[] = {{0, "Conduttore (meter)", {false, false, false}},
+                          {4, "Trifase", {true, true, true}},
+                          {6, "HUB", {true, true, true}}};
+    for (const Case& m : modes) {
+        for (int speed : {0, 1, 10}) {
+            SCOPED_TRACE(std::string(m.name) + ", speed " + std::to_string(speed));
+            Window held(buildDir()), running(buildDir());
+            prepare(held, m.mode, speed);
+            prepare(running, m.mode, speed);
+            held->ChH->click();
+            ASSERT_EQ(held->ChH->value(), 1);
+            const double scroll = held->state.ScrollPos;
+            const int16_t x = held->state.ScopeX;
+
+            held->StepHeld();
+            running->TimerScroll_Timer();
+            for (int i = 0; i < 5; ++i) running->Tim_Timer();
+
+            EXPECT_EQ(held->state.ScrollPos, advanceScroll(scroll, speed));
+            EXPECT_EQ(held->state.ScrollPos, scroll + speed) << "the rotor moves by the speed";
+            EXPECT_EQ(held->state.ScopeX, x + 5) << "the sweep moves by 5 px";
+            EXPECT_EQ(held->state.RotorAngle, rotorAngle(held->state.ScrollPos, held->state.PoleCount));
+            EXPECT_EQ(held->state.RotorAngle, running->state.RotorAngle);
+            EXPECT_EQ(held->state.HubSum, running->state.HubSum);
+            for (int k : {0, 1, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(held->Li(k)->y1(), running->Li(k)->y1()) << "marker " << k;
+            EXPECT_EQ(held->Line1->x2(), running->Line1->x2()) << "needle";
+            EXPECT_EQ(held->Line1->y2(), running->Line1->y2());
+            EXPECT_EQ(held->Lab3->caption(), running->Lab3->caption());
+            EXPECT_EQ(held->Po2->caption(), running->Po2->caption());
+            EXPECT_TRUE(held->Pc0->client()->canvas() == running->Pc0->client()->canvas()) << "rotor view";
+            EXPECT_TRUE(held->Pc7->client()->canvas() == running->Pc7->client()->canvas()) << "traces";
+            for (int ch = 0; ch < 3; ++ch) {
+                EXPECT_EQ(held->Sp(ch)->top(), running->Sp(ch)->top()) << "dot " << ch;
+                if (!m.channels[ch]) continue;
+                // Five points at the value of the new instant: the rotor tick ran first.
+                const auto points = lastPoints(*held.form, ch, 5);
+                ASSERT_EQ(points.size(), 5u);
+                const ScopeValues v =
+                    scopeValues(held->state.WindingMode, held->state.RotorAngle, held->state.HubSum, 0, 0);
+                for (int i = 0; i < 5; ++i) {
+                    EXPECT_EQ(points[i].x, x + 1 + i);
+                    EXPECT_EQ(points[i].y, dotTop(speed, v.value[ch], 1, false)) << "channel " << ch << " point " << i;
+                }
+                EXPECT_EQ(points, lastPoints(*running.form, ch, 5));
+            }
+            EXPECT_EQ(held->ChH->value(), 1) << "Hold stays set";
+            EXPECT_FALSE(held->TimerScroll->enabled());
+            EXPECT_FALSE(held->Tim->enabled());
+            for (QWidget* c : std::initializer_list<QWidget*>{held->Frm, held->Frame1, held->Frame2, held->BtPlus,
+                                                              held->Btminus, held->Btleft, held->BtRight})
+                EXPECT_FALSE(c->isEnabled()) << "the controls stay locked";
+        }
+    }
+}
+
+TEST(Step, TenStepsDrawTenShortStepsOfFivePoints) {
+    Window w(buildDir());
+    prepare(w, 4, 10);
+    w->ChH->click();
+    const int16_t x = w->state.ScopeX;
+    for (int i = 0; i < 10; ++i) w->StepHeld();
+    EXPECT_EQ(w->state.ScopeX, x + 50);
+    const auto points = lastPoints(*w.form, 0, 50);
+    ASSERT_EQ(points.size(), 50u);
+    int rises = 0;
+    for (int step = 0; step < 10; ++step) {
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(points[step * 5 + i].y, points[step * 5].y) << "step " << step;
+        if (step > 0) rises += points[step * 5].y != points[step * 5 - 1].y;
+    }
+    EXPECT_EQ(rises, 9) << "each step brings a new value";
+}
+
+TEST(Step, DoesNothingUnlessHeld) {
+    Window w(buildDir());
+    prepare(w, 4, 5);
+    const double scroll = w->state.ScrollPos;
+    const int16_t x = w->state.ScopeX;
+    const QImage traces = w->Pc7->client()->canvas();
+    w->StepHeld();
+    EXPECT_EQ(w->state.ScrollPos, scroll);
+    EXPECT_EQ(w->state.ScopeX, x);
+    EXPECT_TRUE(w->Pc7->client()->canvas() == traces);
+}
+
+// Across the sweep's end the step clears the screen as a running tick does,
+// and the record of the sweep starts over with it.
+TEST(Step, AcrossTheSweepsEndTheRecordStartsOver) {
+    Window w(buildDir());
+    prepare(w, 2, 3);
+    w->ChH->click();
+    w->state.ScopeX = 498;
+    w->StepHeld();
+    EXPECT_EQ(w->state.ScopeX, 2);
+    const auto& points = w->traces.points(0);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].x, 0);
+    EXPECT_EQ(points[2].x, 2);
+}
+
+}  // namespace
