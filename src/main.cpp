@@ -5,6 +5,8 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPalette>
 
 #include <cstdio>
 
@@ -22,8 +24,12 @@ int main(int argc, char** argv) {
     const double scaleFactor = takeScaleFactor();
 
     QApplication app(argc, argv);
+    const QPalette desktop = QApplication::palette();
     configureApplication(app);
     Form1 window;
+    if (desktopAsksHighContrast(qEnvironmentVariable("GTK_THEME"), QIcon::themeName()))
+        followDesktopPalette(&window, desktop);
+    window.setColourScheme(paletteNamed(options.palette).value_or(Palette::Classic));
     window.setDisplayScale(scaleFactor * desktopScale(window.screen()));
     window.setZoom(options.zoom);
     window.Form_Load();

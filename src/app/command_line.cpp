@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "elements/colour_scheme.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 CommandLine parseCommandLine(const QStringList& args) {
@@ -21,7 +24,14 @@ CommandLine parseCommandLine(const QStringList& args) {
             .arg(kMinZoom)
             .arg(kMaxZoom),
         QStringLiteral("percento"));
-    parser.addOptions({help, version, fullScreen, zoom});
+    const QCommandLineOption palette(
+        QStringLiteral("palette"),
+        QCoreApplication::translate("CommandLine",
+                                    "Colori della scena: %1 (classici, il predefinito), %2 (per il "
+                                    "proiettore) o %3 (per chi confonde i colori).")
+            .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
+        QStringLiteral("colori"));
+    parser.addOptions({help, version, fullScreen, zoom, palette});
 
     CommandLine c;
     if (!parser.parse(args)) {
@@ -58,6 +68,16 @@ CommandLine parseCommandLine(const QStringList& args) {
             return c;
         }
         c.zoom = percent;
+    }
+    if (parser.isSet(palette)) {
+        c.palette = parser.value(palette);
+        if (!paletteNamed(c.palette)) {
+            c.exit = true;
+            c.exitCode = 2;
+            c.err = QCoreApplication::translate("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n")
+                        .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2), c.palette);
+            return c;
+        }
     }
     return c;
 }

@@ -7,7 +7,8 @@
 
 struct CommandLine {
     bool fullScreen = false;
-    int zoom = 100;  // percent
+    int zoom = 100;                               // percent
+    QString palette = QStringLiteral("classic");  // one of the scene's palettes
     // Set when the program is to stop at once: the text to print and the exit code.
     bool exit = false;
     int exitCode = 0;

@@ -49,6 +49,7 @@ void Form1::ShowTips() {
     Btminus->setToolTip(speedTip(false, state.Speed));
     BtRight->setToolTip(pitchTip(true, state.PitchOffset));
     Btleft->setToolTip(pitchTip(false, state.PitchOffset));
+    SpeedValue->setValue(state.Speed, speedValueText(state.Speed), true);
 }
 
 void Form1::SetFixedTips() {

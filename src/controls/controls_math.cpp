@@ -3,6 +3,8 @@
 
 #include "induction/induction_math.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 QString speedTip(bool faster, double speed) {
@@ -15,4 +17,8 @@ QString pitchTip(bool wider, int32_t pitchOffset, const QLocale& locale) {
     const QString span = pitchReadout(pitchOffset, locale);
     const QString unit = span == QLatin1String("1") ? QStringLiteral("passo polare") : QStringLiteral("passi polari");
     return QStringLiteral("%1\nOra %2 %3").arg(action, span, unit);
+}
+
+QString speedValueText(double speed) {
+    return QCoreApplication::translate("Controls", "%1 su 10").arg(std::lround(speed));
 }

@@ -3,7 +3,13 @@
 
 #include "elements/client_area.h"
 
+#include <QAccessible>
+
 Graphic::Graphic(ClientArea* owner) : owner_(owner) {}
+
+Graphic::~Graphic() {
+    if (accessibleId_) QAccessible::deleteAccessibleInterface(accessibleId_);
+}
 
 void Graphic::setVisible(bool v) {
     if (v == visible_) return;

@@ -7,12 +7,13 @@
 enum class Border { None, Thin };
 
 class ClientArea;
+class QAccessibleInterface;
 
 // Base of the graphical elements: painted by their container, clipped to it.
 class Graphic {
 public:
     explicit Graphic(ClientArea* owner);
-    virtual ~Graphic() = default;
+    virtual ~Graphic();
     Graphic(const Graphic&) = delete;
     Graphic& operator=(const Graphic&) = delete;
 
@@ -22,12 +23,22 @@ public:
     virtual void paint(QPainter& p) const = 0;
     // Pixels of the client area the element may touch.
     virtual QRect bounds() const = 0;
+    ClientArea* owner() const { return owner_; }
+
+    // What assistive technology sees of it: nothing, unless it shows text or a value.
+    virtual QAccessibleInterface* accessible() { return nullptr; }
+    // Tells assistive technology of a change (the announcer decides when).
+    virtual void announce() {}
+    unsigned& accessibleId() { return accessibleId_; }
 
 protected:
     // Call before a change with the old bounds; repaints old and new place.
     void touched(const QRect& before);
     ClientArea* owner_;
     bool visible_ = true;
+
+private:
+    unsigned accessibleId_ = 0;
 };
 
 // A graphical element with a box: label, circle, image.

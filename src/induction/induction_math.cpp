@@ -29,10 +29,12 @@ MotorCaptions motorCaptions(double e3) {
     return {{"N", "S", "N"}, "+", "-"};
 }
 
+double meterReading(double value, double speed, bool conductor) {
+    return speed * (conductor ? value / 80 : value / 40);
+}
+
 NeedleTip needleTip(float x1, float y1, double value, double speed, bool conductor) {
-    value = conductor ? value / 80 : value / 40;
-    const double deflection = speed * value;
-    const double theta = deflection / 100;
+    const double theta = meterReading(value, speed, conductor) / 100;
     return {float(x1 + 4000 * std::sin(theta)), float(y1 - 4000 * std::cos(theta))};
 }
 

@@ -35,6 +35,8 @@ struct NeedleTip {
     float x2, y2;
 };
 NeedleTip needleTip(float x1, float y1, double value, double speed, bool conductor);
+// The deflection the needle shows, in the meter's millivolts.
+double meterReading(double value, double speed, bool conductor);
 
 // Span of the single turn in pole pitches, cut to hundredths, in the locale's notation.
 QString pitchReadout(int32_t pitchOffset, const QLocale& locale = QLocale());

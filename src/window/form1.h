@@ -5,11 +5,12 @@
 
 #include "elements/elements.h"
 #include "elements/surface_store.h"
-#include "window/window_state.h"
 #include "ticks/timer.h"
+#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +38,18 @@ public:
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
     static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+
+    // ---- assistive technology and palettes (speech.cpp, palette.cpp) --------
+    // Names, roles and descriptions of the scene for assistive technology.
+    void DescribeScene();
+    // What the rotor view shows in the current winding.
+    void TellRotor();
+    void TellMeter(double value);
+    void setColourScheme(Palette p);
+    Palette colourScheme() const { return client->scheme().palette; }
+    // A "Colori" submenu of the palettes, for the context menu.
+    void addPaletteMenu(QMenu* menu);
+    Readout *SpeedValue = nullptr, *MeterValue = nullptr;
 
     // ---- handlers -----------------------------------------------------------
     void Form_Load();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
-#include "window/form1.h"
 #include "pictures/picture.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -125,6 +125,8 @@ void Form1::buildLayout() {
     Line2 = meter->add<Line>(2640, 600, 2640, 0, int16_t(1), kWindowText);
     Line1 = meter->add<Line>(2640, 2640, 2640, 840, int16_t(2), kWindowText);
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
+    MeterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
+                                     QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
 
     // Pitch panel.
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
@@ -139,6 +141,7 @@ void Form1::buildLayout() {
     // Speed and hold.
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
     Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
+    SpeedValue = client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, QStringLiteral("Hold"), small);
 
     // Description panel.
@@ -159,7 +162,9 @@ void Form1::connectEvents() {
         // Raised when the user selects the option; a click on the selected one does nothing.
         auto handler = modes[n];
         connect(opts[n], &QAbstractButton::toggled, this, [this, handler](bool on) {
-            if (on) (this->*handler)();
+            if (!on) return;
+            (this->*handler)();
+            TellRotor();
         });
     }
     connect(ChH, &QAbstractButton::clicked, this, [this] { ChH_Click(); });

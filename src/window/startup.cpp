@@ -11,6 +11,7 @@
 
 Form1::Form1(QString programDir, QWidget* parent) : QWidget(parent), programDir_(std::move(programDir)) {
     buildLayout();
+    DescribeScene();
     connectEvents();
     addScaleKeys();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
@@ -79,6 +80,7 @@ void Form1::Form_Load() {
     TimerScroll->setEnabled(true);
     SetFixedTips();
     ShowTips();
+    TellRotor();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {
