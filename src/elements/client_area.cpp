@@ -31,8 +31,11 @@ void ClientArea::setBackColor(Colour c) {
 void ClientArea::setScheme(const ColourScheme& s) {
     if (root_ != this || s == scheme_) return;
     scheme_ = s;
-    QList<ClientArea*> areas = findChildren<ClientArea*>();
-    areas.prepend(this);
+    // Not findChildren<ClientArea*>: without a meta-object of its own it
+    // would hand back every widget.
+    std::vector<ClientArea*> areas{this};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* a = dynamic_cast<ClientArea*>(w)) areas.push_back(a);
     for (ClientArea* a : areas) {
         if (a->canvas_) a->canvas_->recolour(s, a->paintColour(a->back_, ColourUse::Back), a->mapping());
         a->update();
