@@ -3,7 +3,6 @@
 
 #include "elements/graphic.h"
 
-#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -17,7 +16,6 @@ Announcer::Announcer(QObject* context) : context_(context) {
 }
 
 void Announcer::changed(Graphic* g) {
-    if (!QAccessible::isActive()) return;
     if (std::find(pending_.begin(), pending_.end(), g) == pending_.end()) pending_.push_back(g);
     flush();
 }

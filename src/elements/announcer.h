@@ -16,7 +16,10 @@ class Announcer {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, never going back
     explicit Announcer(QObject* context);
-    void setClock(Clock c) { clock_ = std::move(c); }
+    void setClock(Clock c) {
+        clock_ = std::move(c);
+        last_ = -1;
+    }
     int interval() const { return intervalMs_; }
 
     void changed(Graphic* g);
