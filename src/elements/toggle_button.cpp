@@ -47,8 +47,11 @@ void OptionButton::keyPressEvent(QKeyEvent* e) {
     next->click();
 }
 
-ToggleButton::ToggleButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+ToggleButton::ToggleButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
+    // Checkable before the caption: setting it tells assistive technology of
+    // the button, which keeps the role it saw first.
     setCheckable(true);
+    setText(caption);
     setAccessibleName(caption);
     makePressedPalette();
 }

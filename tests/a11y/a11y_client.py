@@ -86,9 +86,8 @@ window = root[0]
 check(window.name == "Velmorin", "window named Velmorin, not %r" % window.name)
 
 modes = ["Conduttore", "Spira", "Monofase", "Bifase", "Trifase", "PIGGOT", "HUB", "HUB -MOTORE"]
-# "Hold" is a check box drawn as a button; AT-SPI may keep the button role it
-# saw first, so either role counts, with its checked state exposed.
-HOLD = ("check box", "push button", "toggle button")
+# "Hold" is a check box drawn as a button: a check box, its checked state exposed.
+HOLD = ("check box",)
 
 
 def find_hold():
