@@ -6,6 +6,8 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPalette>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +31,12 @@ int main(int argc, char** argv) {
     // -reverse, -stylesheet) are never taken from it.
     int qtArgc = std::min(argc, 1);
     QApplication app(qtArgc, argv);
+    const QPalette desktop = QApplication::palette();
     configureApplication(app, options.language);
     Form1 window;
+    if (desktopAsksHighContrast(qEnvironmentVariable("GTK_THEME"), QIcon::themeName()))
+        followDesktopPalette(&window, desktop);
+    window.setColourScheme(paletteNamed(options.palette).value_or(Palette::Classic));
     window.setDisplayScale(displayScale(scaleFactor, screenScales, window.screen()));
     window.setZoom(options.zoom);
     window.Form_Load();

@@ -265,6 +265,7 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
                              QStringLiteral("Ingrandisci"),
                              QStringLiteral("Riduci"),
                              QStringLiteral("100 %"),
+                             QStringLiteral("Colori"),
                              QString::fromUtf8("Tasti…"),
                              QStringLiteral("Informazioni")};
     struct Case {
@@ -288,7 +289,7 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
         for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].first, names[i]);
         EXPECT_EQ(got[0].second, c.step);
         EXPECT_EQ(got[3].second, c.traces);
-        EXPECT_TRUE(got[1].second && got[2].second && got[8].second && got[9].second);
+        EXPECT_TRUE(got[1].second && got[2].second && got[8].second && got[9].second && got[10].second);
         EXPECT_FALSE(got[6].second) << "at 100 % nothing is smaller";
     }
 }

@@ -59,6 +59,20 @@
         <source>argomento non previsto &apos;%1&apos; (il programma non ne prende)</source>
         <translation>unexpected argument &apos;%1&apos; (the program takes none)</translation>
     </message>
+    <message>
+        <source>Colori della scena: %1 (classici, il predefinito), %2 (per il proiettore) o %3 (per chi confonde i colori).</source>
+        <translation>Colours of the scene: %1 (classic, the default), %2 (for a projector) or %3 (for colour-blind eyes).</translation>
+    </message>
+    <message>
+        <source>colori</source>
+        <translation>colours</translation>
+    </message>
+    <message>
+        <source>%1: --palette vuole %2, %3 o %4, non &apos;%5&apos;.
+</source>
+        <translation>%1: --palette wants %2, %3 or %4, not &apos;%5&apos;.
+</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -153,6 +167,10 @@
     <message>
         <source>Velocità</source>
         <translation>Speed</translation>
+    </message>
+    <message>
+        <source>%1 su 10</source>
+        <translation>%1 of 10</translation>
     </message>
 </context>
 <context>
@@ -306,6 +324,130 @@
     <message>
         <source>Descrizione</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Lettura dello strumento</source>
+        <translation>Meter reading</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Classici</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Per il proiettore</source>
+        <translation>For a projector</translation>
+    </message>
+    <message>
+        <source>Per chi confonde i colori</source>
+        <translation>For colour-blind eyes</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>Rotore</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Avvolgimento</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Oscilloscopio</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Guadagno</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Accoppiamento</source>
+        <translation>Coupling</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Passo della spira</source>
+        <translation>Pitch of the turn</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Restringi la spira</source>
+        <translation>Narrow the turn</translation>
+    </message>
+    <message>
+        <source>Allarga la spira</source>
+        <translation>Widen the turn</translation>
+    </message>
+    <message>
+        <source>Per 1</source>
+        <translation>Times 1</translation>
+    </message>
+    <message>
+        <source>Per 2</source>
+        <translation>Times 2</translation>
+    </message>
+    <message>
+        <source>Per 10</source>
+        <translation>Times 10</translation>
+    </message>
+    <message>
+        <source>Corrente alternata</source>
+        <translation>Alternating current</translation>
+    </message>
+    <message>
+        <source>Corrente continua, raddrizzata</source>
+        <translation>Direct current, rectified</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un conduttore</source>
+        <translation>The field of an 8-pole rotor moves past one conductor</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori</source>
+        <translation>The field of an 8-pole rotor moves past a turn of two conductors</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di 9 bobine</source>
+        <translation>The field of an 8-pole rotor moves past a single-phase winding of 9 coils</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di 17 bobine, fasi L1 e L2</source>
+        <translation>The field of an 8-pole rotor moves past a two-phase winding of 17 coils, phases L1 and L2</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 26 bobine, fasi L1, L2 e L3</source>
+        <translation>The field of an 8-pole rotor moves past a three-phase winding of 26 coils, phases L1, L2 and L3</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 6 bobine larghe</source>
+        <translation>The field of an 8-pole rotor moves past a three-phase winding of 6 wide coils</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB; tre bobine di una fase in serie tra due morsetti</source>
+        <translation>The field of a 10-pole rotor moves past the HUB winding; three coils of one phase in series between two terminals</translation>
+    </message>
+    <message>
+        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB, con le lettere dei poli di un motore</source>
+        <translation>The field of a 10-pole rotor moves past the HUB winding, with the pole letters of a motor</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,12 @@
 
 #include "app/language.h"
 
+#include "elements/accessibility.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -13,6 +17,7 @@ void configureApplication(QApplication& app, const QString& language) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     QApplication::setPalette(app.style()->standardPalette());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorin.Velmorin"));
+    installSceneAccessibility();
 
     // The language is the one asked for, never the desktop's: the Italian
     // window is the program's own. Qt's texts follow it where Qt has a
@@ -25,4 +30,16 @@ void configureApplication(QApplication& app, const QString& language) {
     if (qtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
     else delete qtTexts;
+}
+
+bool desktopAsksHighContrast(const QString& gtkTheme, const QString& iconTheme) {
+    const auto contrast = [](const QString& name) {
+        return name.contains(QLatin1String("contrast"), Qt::CaseInsensitive);
+    };
+    return contrast(gtkTheme) || contrast(iconTheme);
+}
+
+void followDesktopPalette(QWidget* window, const QPalette& desktop) {
+    for (QWidget* w : window->findChildren<QAbstractButton*>()) w->setPalette(desktop);
+    for (QWidget* w : window->findChildren<QPlainTextEdit*>()) w->setPalette(desktop);
 }

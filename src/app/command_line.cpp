@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
+#include "elements/colour_scheme.h"
 #include "app/message_math.h"
 
 #include <QCommandLineParser>
@@ -11,7 +12,7 @@
 namespace {
 
 struct Options {
-    QCommandLineOption help, version, fullScreen, zoom, language;
+    QCommandLineOption help, version, fullScreen, zoom, language, palette;
 };
 
 // The options, described in the language of texts.
@@ -36,11 +37,17 @@ Options makeOptions(const QTranslator& texts) {
                            say(QT_TRANSLATE_NOOP("CommandLine", "Lingua dei testi: %1 (senza l'opzione: %2)."))
                                .arg(programLanguages().join(QStringLiteral(", ")), QLatin1String(kSourceLanguage)),
                            say(QT_TRANSLATE_NOOP("CommandLine", "lingua"))),
+        QCommandLineOption(
+            QStringLiteral("palette"),
+            say(QT_TRANSLATE_NOOP("CommandLine", "Colori della scena: %1 (classici, il predefinito), %2 (per il "
+                                                 "proiettore) o %3 (per chi confonde i colori)."))
+                .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
+            say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
     };
 }
 
 void addOptions(QCommandLineParser& parser, const Options& o) {
-    parser.addOptions({o.help, o.version, o.fullScreen, o.zoom, o.language});
+    parser.addOptions({o.help, o.version, o.fullScreen, o.zoom, o.language, o.palette});
 }
 
 // Qt words the heading lines of its help itself, and before the application
@@ -134,6 +141,15 @@ CommandLine parseCommandLine(const QStringList& args) {
                                .arg(kMaxZoom)
                                .arg(printable(value)));
         c.zoom = percent;
+    }
+    if (parser.isSet(options.palette)) {
+        const QString value = parser.value(options.palette);
+        if (!paletteNamed(value))
+            return stop(2, programText(texts, "CommandLine",
+                                       QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n"))
+                               .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2),
+                                    printable(value)));
+        c.palette = value;
     }
     return c;
 }

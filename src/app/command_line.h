@@ -9,6 +9,7 @@ struct CommandLine {
     bool fullScreen = false;
     int zoom = 100;                           // percent
     QString language = QStringLiteral("it");  // of every text the program shows
+    QString palette = QStringLiteral("classic");  // one of the scene's palettes
     // Set when the program is to stop at once: the text to print and the exit code.
     bool exit = false;
     int exitCode = 0;

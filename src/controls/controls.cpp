@@ -53,6 +53,7 @@ void Form1::ShowTips() {
     Btminus->setToolTip(speedTip(false, state.Speed) + keyTip(Btminus));
     BtRight->setToolTip(pitchTip(true, state.PitchOffset) + keyTip(BtRight));
     Btleft->setToolTip(pitchTip(false, state.PitchOffset) + keyTip(Btleft));
+    SpeedLevel->setValue(state.Speed, speedValueText(state.Speed), true);
 }
 
 void Form1::SetFixedTips() {

@@ -22,3 +22,7 @@ QString pitchTip(bool wider, int32_t pitchOffset, const QLocale& locale) {
                                                    : QCoreApplication::translate("Controls", "Ora %1 passi polari");
     return action + QLatin1Char('\n') + now.arg(span);
 }
+
+QString speedValueText(double speed) {
+    return QCoreApplication::translate("Controls", "%1 su 10").arg(std::lround(speed));
+}

@@ -13,3 +13,6 @@ QString speedTip(bool faster, double speed);
 // Tooltip of "<--->" (wider) or ">---<": what it does and the turn's span now,
 // in pole pitches, as the pitch readout shows it.
 QString pitchTip(bool wider, int32_t pitchOffset, const QLocale& locale = QLocale());
+
+// The speed as assistive technology says it: "5 su 10".
+QString speedValueText(double speed);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "elements/canvas.h"
 
+#include "elements/colour.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -192,20 +194,34 @@ int Canvas::heldPictures() const { return (copies_.empty() ? 0 : 1) + (scaled_.i
 void Canvas::drawOne(const Mapping& m, const Segment& s) {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(s.colour, m.borderPixels(), Qt::SolidLine, Qt::FlatCap));
+    const QColor c = s.scene ? toQColor(scheme_.map(*s.scene, ColourUse::Trace)) : s.colour;
+    const int w = m.borderPixels() * (s.scene ? scheme_.traceWidth() : 1);
+    p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QLineF(m.mapPoint(s.line.x1(), s.line.y1()), m.mapPoint(s.line.x2(), s.line.y2())));
 }
 
-QRect Canvas::drawSegment(const Mapping& m, QLineF layout, QColor c) {
+QRect Canvas::drawSegment(const Mapping& m, QLineF layout, QColor c) { return addSegment(m, Segment{layout, c, {}}); }
+
+QRect Canvas::drawSegment(const Mapping& m, QLineF layout, Colour c) { return addSegment(m, Segment{layout, {}, c}); }
+
+QRect Canvas::addSegment(const Mapping& m, const Segment& s) {
     // A segment lies over what was copied: the copies become the canvas's own.
     if (!copies_.empty()) releaseSources();
-    const Segment s{layout, c};
     if (segmentsComplete_ && segments_.size() < kMaxSegments) segments_.push_back(s);
     else segmentsComplete_ = false;
     drawOne(m, s);
-    const int w = m.borderPixels();
-    const QPointF a = m.mapPoint(layout.x1(), layout.y1()), b = m.mapPoint(layout.x2(), layout.y2());
+    const int w = m.borderPixels() * scheme_.traceWidth();
+    const QLineF& l = s.line;
+    const QPointF a = m.mapPoint(l.x1(), l.y1()), b = m.mapPoint(l.x2(), l.y2());
     return QRectF(a, b).normalized().toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+}
+
+void Canvas::recolour(const ColourScheme& scheme, QColor back, const Mapping& m) {
+    scheme_ = scheme;
+    if (!copies_.empty()) return;  // a copied picture keeps its own colours
+    back_ = back;
+    image_.fill(back_);
+    for (const Segment& s : segments_) drawOne(m, s);
 }
 
 bool Canvas::paintDirect(QPainter& p, const QRegion& region) {

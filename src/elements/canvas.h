@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "elements/colour_scheme.h"
 #include "elements/mapping.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QLineF>
 #include <QRegion>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -33,6 +35,10 @@ public:
     // Shows at the next repaint.
     void blockCopy(const Mapping& m, int x, int y, int w, int h, const QImage& src, int sx, int sy);
     QRect drawSegment(const Mapping& m, QLineF layout, QColor c);
+    // A segment in a scene colour, painted through the canvas's scheme.
+    QRect drawSegment(const Mapping& m, QLineF layout, Colour c);
+    // Paints the recorded segments again in a new scheme on a new background.
+    void recolour(const ColourScheme& scheme, QColor back, const Mapping& m);
     // Paints the parts of region (widget pixels) that the canvas covers.
     void paint(QPainter& p, const QRegion& region);
 
@@ -58,7 +64,9 @@ private:
     struct Segment {
         QLineF line;
         QColor colour;
+        std::optional<Colour> scene;  // mapped through the scheme when set
     };
+    QRect addSegment(const Mapping& m, const Segment& s);
     const QImage& picture(const Copy& c) const;
     void place(Copy& c, const Mapping& m);
     void make(const Copy& c);
@@ -71,7 +79,8 @@ private:
     double factor_ = 1.0;  // device pixels per layout pixel
     std::vector<Copy> copies_;
     std::vector<Segment> segments_;
-    bool segmentsComplete_ = true;  // every segment since the last clear is recorded
+    bool segmentsComplete_ = true;
+    ColourScheme scheme_;  // every segment since the last clear is recorded
     QImage scaled_;
     qint64 scaledKey_ = 0;
     double scaledFactor_ = 0;

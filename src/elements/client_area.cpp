@@ -10,12 +10,13 @@
 
 ClientArea::ClientArea(QWidget* parent, int unit, Colour back, bool canvas, ClientArea* container)
     : QWidget(parent), unit_(unit), back_(back), root_(container ? container->root_ : this) {
+    if (root_ == this) announcer_ = std::make_unique<Announcer>(this);
     // Only the canvases are declared opaque: opaque children punch holes in
     // their parent's paint region, and a canvas under dozens of strips would
     // then be copied in thousands of slivers.
     if (canvas) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        canvas_.emplace(toQColor(back_));
+        canvas_.emplace(paintColour(back_, ColourUse::Back));
     }
 }
 
@@ -24,6 +25,27 @@ void ClientArea::setBackColor(Colour c) {
     back_ = c;
     update();
 }
+
+void ClientArea::setScheme(const ColourScheme& s) {
+    if (root_ != this || s == scheme_) return;
+    scheme_ = s;
+    // Not findChildren<ClientArea*>: without a meta-object of its own it
+    // would hand back every widget.
+    std::vector<ClientArea*> areas{this};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* a = dynamic_cast<ClientArea*>(w)) areas.push_back(a);
+    for (ClientArea* a : areas) {
+        if (a->canvas_) a->canvas_->recolour(s, a->paintColour(a->back_, ColourUse::Back), a->mapping());
+        a->update();
+    }
+}
+
+void ClientArea::addPanel(PlacedElement* p, QWidget* w) {
+    panels_.push_back(p);
+    entries_.push_back(Entry{nullptr, w});
+}
+
+void ClientArea::announceChange(Graphic* g) { announcer().changed(g); }
 
 void ClientArea::resizeCanvas() {
     if (!canvas_) return;
@@ -34,13 +56,13 @@ void ClientArea::resizeCanvas() {
 
 void ClientArea::clearCanvas() {
     if (!canvas_) return;
-    canvas_->clear(toQColor(back_));
+    canvas_->clear(paintColour(back_, ColourUse::Back));
     update();
 }
 
 void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
     if (!canvas_) return;
-    const QRect r = canvas_->drawSegment(mapping(), QLineF(x1, y1, x2, y2), toQColor(c));
+    const QRect r = canvas_->drawSegment(mapping(), QLineF(x1, y1, x2, y2), c);
     update(r.intersected(rect()));
 }
 
@@ -76,6 +98,7 @@ void ClientArea::setOrigin(QPointF layout, QPoint device) {
 
 void ClientArea::placeChild(QWidget* w, ElementBox box) {
     children_.push_back(Child{w, box, w->font()});
+    entries_.push_back(Entry{nullptr, w});
     w->setGeometry(mapRect(box.left, box.top, box.width, box.height));
     w->setFont(scaledFont(w->font()));
 }
@@ -83,7 +106,7 @@ void ClientArea::placeChild(QWidget* w, ElementBox box) {
 void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (canvas_) canvas_->paint(p, e->region());
-    else p.fillRect(e->rect(), toQColor(back_));
+    else p.fillRect(e->rect(), paintColour(back_, ColourUse::Back));
     const QRect area = e->rect();
     for (const auto& g : graphics_) {
         if (g->visible() && g->bounds().intersects(area)) g->paint(p);

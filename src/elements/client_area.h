@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "elements/announcer.h"
 #include "elements/canvas.h"
 #include "elements/colour.h"
+#include "elements/colour_scheme.h"
 #include "elements/graphic.h"
 #include "elements/mapping.h"
 
@@ -39,13 +41,31 @@ public:
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* raw = item.get();
         graphics_.push_back(std::move(item));
+        entries_.push_back(Entry{raw, nullptr});
         return raw;
     }
+    // Graphical elements and windowed children in the order they were made,
+    // which no raising of a widget changes (assistive technology reads it).
+    struct Entry {
+        Graphic* graphic;
+        QWidget* widget;
+    };
+    const std::vector<Entry>& entries() const { return entries_; }
+    ClientArea* rootArea() const { return root_; }
+    // The window's client area holds the one announcer of the scene.
+    Announcer& announcer() { return *root_->announcer_; }
+    void announceChange(Graphic* g) override;
+
+    // ---- palette --------------------------------------------------------
+    const ColourScheme& scheme() const override { return root_->scheme_; }
+    // Window's client area only: repaints the scene, canvases included.
+    void setScheme(const ColourScheme& s);
+    QColor paintColour(Colour c, ColourUse use) const override { return toQColor(scheme().map(c, use)); }
     // The option buttons of this container: one group, one selected.
     std::vector<OptionButton*>& options() { return options_; }
 
     // ---- the canvas, for canvases only -----------------------------------
-    bool isCanvas() const { return canvas_.has_value(); }
+    bool isCanvas() const override { return canvas_.has_value(); }
     // The picture as shown, in device pixels.
     const QImage& canvas() { return canvas_->image(); }
     Canvas* canvasPicture() { return canvas_ ? &*canvas_ : nullptr; }
@@ -77,7 +97,7 @@ public:
     QPoint deviceOrigin() const { return deviceOrigin_; }
     // Windowed children follow the mapping; the font is given at scale 1.
     void placeChild(QWidget* w, ElementBox box);
-    void addPanel(PlacedElement* p) { panels_.push_back(p); }
+    void addPanel(PlacedElement* p, QWidget* w);
     // Places the windowed children, panels and canvas by the current mapping.
     void relayout();
 
@@ -92,7 +112,10 @@ private:
     QPointF origin_;
     QPoint deviceOrigin_;
     std::optional<Canvas> canvas_;
+    ColourScheme scheme_;
+    std::unique_ptr<Announcer> announcer_;
     std::vector<std::unique_ptr<Graphic>> graphics_;
+    std::vector<Entry> entries_;
     std::vector<OptionButton*> options_;
     struct Child {
         QWidget* widget;

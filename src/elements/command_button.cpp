@@ -6,6 +6,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
+namespace {
+const QColor kLockHatch(0x90, 0x90, 0x90);
+}
+
 CommandButton::CommandButton(ClientArea* container, ElementBox box, const QString& caption, QFont font)
     : QPushButton(caption, container) {
     setFont(font);
@@ -19,7 +25,18 @@ void CommandButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.state &= ~QStyle::State_HasFocus;
-    p.drawControl(QStyle::CE_PushButton, opt);
+    if (isEnabled()) {
+        p.drawControl(QStyle::CE_PushButton, opt);
+    } else {
+        // Locked: hatched, with the caption as dark as ever (greyed text
+        // would fall far below a readable contrast).
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const int inset = std::max(2, height() / 10);
+        p.fillRect(rect().adjusted(inset, inset, -inset, -inset), QBrush(kLockHatch, Qt::BDiagPattern));
+        opt.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                             opt.palette.color(QPalette::Active, QPalette::ButtonText));
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+    }
     if (hasFocus()) paintFocusRing(p, rect());
 }
 

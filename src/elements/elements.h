@@ -11,8 +11,10 @@
 // meet in the layout meet on the screen at any factor.
 #pragma once
 
+#include "elements/accessibility.h"
 #include "elements/client_area.h"
 #include "elements/colour.h"
+#include "elements/colour_scheme.h"
 #include "elements/command_button.h"
 #include "elements/element_array.h"
 #include "elements/focus_ring.h"
@@ -22,6 +24,7 @@
 #include "elements/line.h"
 #include "elements/mapping.h"
 #include "elements/panel.h"
+#include "elements/readout.h"
 #include "elements/shape.h"
 #include "elements/text_box.h"
 #include "elements/toggle_button.h"

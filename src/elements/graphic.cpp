@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "elements/graphic.h"
 
+#include <QAccessible>
+
 Graphic::Graphic(GraphicOwner* owner) : owner_(owner) {}
+
+Graphic::~Graphic() {
+    if (accessibleId_) QAccessible::deleteAccessibleInterface(accessibleId_);
+}
 
 void Graphic::setVisible(bool v) {
     if (v == visible_) return;

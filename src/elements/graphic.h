@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "elements/colour_scheme.h"
 #include "elements/mapping.h"
 
 #include <QPainter>
@@ -8,12 +9,21 @@
 
 enum class Border { None, Thin };
 
+class Graphic;
+class QAccessibleInterface;
+
 // What a graphical element needs of the container that paints it.
 class GraphicOwner {
 public:
     virtual Mapping mapping() const = 0;
     // Marks pixels of the container for repainting.
     virtual void repaintArea(const QRect& r) = 0;
+    // A scene colour as the palette in force paints it.
+    virtual QColor paintColour(Colour c, ColourUse use) const = 0;
+    virtual const ColourScheme& scheme() const = 0;
+    virtual bool isCanvas() const = 0;
+    // Tells assistive technology of a change, at the scene's pace.
+    virtual void announceChange(Graphic* g) = 0;
 
 protected:
     ~GraphicOwner() = default;
@@ -23,7 +33,7 @@ protected:
 class Graphic {
 public:
     explicit Graphic(GraphicOwner* owner);
-    virtual ~Graphic() = default;
+    virtual ~Graphic();
     Graphic(const Graphic&) = delete;
     Graphic& operator=(const Graphic&) = delete;
 
@@ -33,6 +43,13 @@ public:
     virtual void paint(QPainter& p) const = 0;
     // Pixels of the client area the element may touch.
     virtual QRect bounds() const = 0;
+    GraphicOwner* owner() const { return owner_; }
+
+    // What assistive technology sees of it: nothing, unless it shows text or a value.
+    virtual QAccessibleInterface* accessible() { return nullptr; }
+    // Tells assistive technology of a change (the announcer decides when).
+    virtual void announce() {}
+    unsigned& accessibleId() { return accessibleId_; }
 
 protected:
     // Call before a change with the old bounds; repaints old and new place.
@@ -40,6 +57,9 @@ protected:
     Mapping map() const { return owner_->mapping(); }
     GraphicOwner* owner_;
     bool visible_ = true;
+
+private:
+    unsigned accessibleId_ = 0;
 };
 
 // A graphical element with a box: label, circle, image.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "elements/label.h"
 
+
 #include "elements/focus_ring.h"
 #include "elements/mapping.h"
+#include <QAccessible>
 #include <QPainter>
 
 Label::Label(GraphicOwner* owner, float left, float top, float width, float height, QString caption,
@@ -13,12 +15,22 @@ Label::Label(GraphicOwner* owner, float left, float top, float width, float heig
 void Label::setCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (visible_) owner_->repaintArea(bounds());
+    if (visible_) {
+        owner_->repaintArea(bounds());
+        owner_->announceChange(this);
+    }
+}
+
+void Label::announce() {
+    if (caption_.isEmpty() || !QAccessible::isActive()) return;
+    QAccessibleEvent e(accessible(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 void Label::paint(QPainter& p) const {
     QRect r = bounds();
-    if (!style_.transparent) p.fillRect(r, toQColor(style_.back));
+    if (!style_.transparent) p.fillRect(r, owner_->paintColour(style_.back, ColourUse::Back));
+    else if (owner_->isCanvas() && owner_->scheme().backsTextOnPictures()) p.fillRect(r, Qt::black);
     if (style_.border == Border::Thin) {
         // Four filled bands: a pen would fall between device pixels.
         const int b = map().borderPixels();
@@ -31,6 +43,6 @@ void Label::paint(QPainter& p) const {
         font_ = map().scaledFont(elementFont(style_.family, style_.points));
     }
     p.setFont(font_);
-    p.setPen(toQColor(style_.fore));
+    p.setPen(owner_->paintColour(style_.fore, ColourUse::Text));
     p.drawText(r, int(style_.align | Qt::AlignTop | Qt::TextWordWrap), caption_);
 }

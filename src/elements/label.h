@@ -23,6 +23,9 @@ public:
     const QString& caption() const { return caption_; }
     void setCaption(const QString& c);
     void paint(QPainter& p) const override;
+    // Named by its caption while it has one.
+    QAccessibleInterface* accessible() override;
+    void announce() override;
 
 private:
     QString caption_;

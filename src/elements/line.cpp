@@ -77,7 +77,7 @@ void Line::paint(QPainter& p) const {
         cap = Qt::FlatCap;
     }
     const auto toDevice = [&](QPointF q) { return m.mapPoint(q.x() * u, q.y() * u); };
-    const QColor colour = toQColor(colour_);
+    const QColor colour = owner_->paintColour(colour_, ColourUse::Stroke);
     p.save();
     if (straight) {
         const QRectF r = QRectF(a, b).normalized().adjusted(-across.x() * w / 2, -across.y() * w / 2,

@@ -8,7 +8,7 @@
 Panel::Panel(ClientArea* container, ElementBox box, Border border, Colour back, int innerUnit, bool canvas)
     : QWidget(container), container_(container), box_(box), border_(border),
       client_(new ClientArea(this, innerUnit, back, canvas, container)) {
-    container->addPanel(this);
+    container->addPanel(this, this);
     place();  // sizes the canvas too
 }
 

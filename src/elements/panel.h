@@ -23,6 +23,11 @@ public:
     Colour backColor() const { return client_->backColor(); }
     void setBackColor(Colour c) { client_->setBackColor(c); }
     ClientArea* client() const { return client_; }
+    ClientArea* container() const { return container_; }
+    // What a named panel is to assistive technology; an unnamed one is not
+    // there at all, only what it holds.
+    int accessibleRole() const { return role_; }
+    void setAccessibleRole(int role) { role_ = role; }
 
     // Canvas operations.
     Surface hDC() { return Surface{client_}; }
@@ -41,6 +46,7 @@ private:
     ElementBox box_;
     Border border_;
     ClientArea* client_;
+    int role_ = 0x14;  // QAccessible::Grouping
 };
 
 using PictureBox = Panel;

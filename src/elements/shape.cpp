@@ -9,7 +9,7 @@ Shape::Shape(GraphicOwner* owner, float left, float top, float width, float heig
 void Shape::paint(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(fill_));
+    p.setBrush(owner_->paintColour(fill_, ColourUse::Fill));
     p.drawEllipse(QRectF(bounds()));
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);

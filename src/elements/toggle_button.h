@@ -18,8 +18,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void makePressedPalette();
     QPalette pressed_;
 };
 
@@ -33,6 +35,9 @@ public:
 protected:
     // A click selects; only selecting another option clears this one.
     void nextCheckState() override;
+    // The arrows select the neighbour within the group, as a click on it
+    // would, and stop at the group's ends.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Check box drawn as a toggle button; Value 0 or 1.

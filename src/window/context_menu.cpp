@@ -60,6 +60,7 @@ QMenu* Form1::buildContextMenu() {
     connect(
         addItem(menu, QCoreApplication::translate("Menu", "100 %"), QStringLiteral("Ctrl+0"), sized && zoom() != 100),
         &QAction::triggered, this, [this] { setZoom(100); });
+    addPaletteMenu(menu);  // "Colori": the palette, for as long as the program runs
     menu->addSeparator();
     connect(addItem(menu, QCoreApplication::translate("Menu", "Tasti…"), keyName(KeyCommand::Help), true),
             &QAction::triggered, this, later([this] { showKeyHelp(); }));

@@ -48,6 +48,18 @@ public:
     bool fullScreen() const { return fullScreen_; }
     static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
+    // ---- assistive technology and palettes (speech.cpp, palette.cpp) --------
+    // Names, roles and descriptions of the scene for assistive technology.
+    void DescribeScene();
+    // What the rotor view shows in the current winding.
+    void TellRotor();
+    void TellMeter(double value);
+    void setColourScheme(Palette p);
+    Palette colourScheme() const { return client->scheme().palette; }
+    // A "Colori" submenu of the palettes, for the context menu.
+    void addPaletteMenu(QMenu* menu);
+    Readout *SpeedLevel = nullptr, *MeterValue = nullptr;  // for assistive technology
+
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
     void Form_Unload(int16_t& Cancel);

@@ -130,6 +130,8 @@ void Form1::buildLayout() {
     Line2 = meter->add<Line>(2640, 600, 2640, 0, int16_t(1), kWindowText);
     Line1 = meter->add<Line>(2640, 2640, 2640, 840, int16_t(2), kWindowText);
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
+    MeterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
+                                     QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
 
     // Pitch panel.
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
@@ -144,6 +146,7 @@ void Form1::buildLayout() {
     // Speed and hold.
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
     Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
+    SpeedLevel = client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.
@@ -192,7 +195,9 @@ void Form1::connectEvents() {
         // Raised when the user selects the option; a click on the selected one does nothing.
         auto handler = modes[n];
         connect(opts[n], &QAbstractButton::toggled, this, [this, handler](bool on) {
-            if (on) (this->*handler)();
+            if (!on) return;
+            (this->*handler)();
+            TellRotor();
         });
     }
     for (OptionButton* gain : {OpOS1, OpOS2, OpOs3})

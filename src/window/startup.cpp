@@ -15,6 +15,7 @@ Form1::Form1(QString programDir, QWidget* parent)
       }),
       programDir_(std::move(programDir)) {
     buildLayout();
+    DescribeScene();
     connectEvents();
     addScaleKeys();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
@@ -78,6 +79,7 @@ void Form1::Form_Load() {
     ShowTips();
     ShowScopeScale();
     ShowScopeReadouts();
+    TellRotor();
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+#include "elements/accessibility.h"
+
+#include "elements/client_area.h"
+#include "elements/command_button.h"
+#include "elements/label.h"
+#include "elements/panel.h"
+#include "elements/readout.h"
+#include "elements/toggle_button.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWindow>
+
+namespace {
+
+const char* const kSpokenName = "velmorinSpokenName";
+
+// Graphical elements of the scene lie in client areas.
+ClientArea* areaOf(const Graphic* g) { return dynamic_cast<ClientArea*>(g->owner()); }
+
+Panel* panelOf(const ClientArea* a) { return a == a->rootArea() ? nullptr : dynamic_cast<Panel*>(a->parentWidget()); }
+
+bool named(const Panel* p) { return p && !p->accessibleName().isEmpty(); }
+
+// The node that stands for what a client area holds: the nearest named
+// panel's client area, or the window's.
+QAccessibleInterface* shownNode(ClientArea* a) {
+    while (a != a->rootArea() && !named(panelOf(a))) a = panelOf(a)->container();
+    return QAccessible::queryAccessibleInterface(a);
+}
+
+void collect(ClientArea* a, QList<QAccessibleInterface*>& out) {
+    for (const ClientArea::Entry& e : a->entries()) {
+        if (e.graphic) {
+            if (!e.graphic->visible()) continue;
+            if (QAccessibleInterface* i = e.graphic->accessible()) out << i;
+            continue;
+        }
+        if (e.widget->isHidden()) continue;
+        if (auto* p = dynamic_cast<Panel*>(e.widget)) {
+            if (named(p)) out << QAccessible::queryAccessibleInterface(p->client());
+            else collect(p->client(), out);  // a strip or a plain box: only what it holds
+            continue;
+        }
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(e.widget)) out << i;
+    }
+}
+
+QList<QAccessibleInterface*> shownChildren(ClientArea* a) {
+    QList<QAccessibleInterface*> out;
+    collect(a, out);
+    return out;
+}
+
+// A client area: the window's, or a named panel's (a group, the rotor view).
+class AreaAccessible final : public QAccessibleWidget {
+public:
+    explicit AreaAccessible(ClientArea* a) : QAccessibleWidget(a, QAccessible::Client) {}
+    ClientArea* area() const { return static_cast<ClientArea*>(widget()); }
+    Panel* panel() const { return panelOf(area()); }
+
+    QAccessible::Role role() const override {
+        return panel() ? QAccessible::Role(panel()->accessibleRole()) : QAccessible::Client;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (Panel* p = panel()) {
+            if (t == QAccessible::Name) return p->accessibleName();
+            if (t == QAccessible::Description) return p->accessibleDescription();
+            return {};
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* parent() const override {
+        if (Panel* p = panel()) return shownNode(p->container());
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override { return int(shownChildren(area()).size()); }
+    QAccessibleInterface* child(int i) const override {
+        const auto c = shownChildren(area());
+        return i >= 0 && i < c.size() ? c.at(i) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(shownChildren(area()).indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QAccessibleInterface* c : shownChildren(area()))
+            if (c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+};
+
+// A control: runs its own click for every action, as a mouse click would, so
+// the program is always in the state it shows.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool option() const { return dynamic_cast<OptionButton*>(button()) != nullptr; }
+
+    // "Hold" is a check box drawn as a button: its state is what matters.
+    QAccessible::Role role() const override {
+        if (option()) return QAccessible::RadioButton;
+        return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString spoken = button()->property(kSpokenName).toString();
+            if (!spoken.isEmpty()) return spoken;
+            return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        if (button()->isDown()) s.pressed = true;
+        return s;
+    }
+    QAccessibleInterface* parent() const override {
+        if (auto* a = dynamic_cast<ClientArea*>(button()->parentWidget())) return shownNode(a);
+        return QAccessibleWidget::parent();
+    }
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        if (button()->isCheckable()) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() || action == toggleAction()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+// A caption (static text, named by what it says) or a readout (a value).
+class GraphicAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
+public:
+    explicit GraphicAccessible(Graphic* g) : g_(g) {}
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QWidget* w = areaOf(g_)->window();
+        return w ? w->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return shownNode(areaOf(g_)); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (auto* l = dynamic_cast<Label*>(g_)) return t == QAccessible::Name ? l->caption() : QString();
+        auto* r = readout();
+        if (t == QAccessible::Name) return r->name();
+        if (t == QAccessible::Value || t == QAccessible::Description) return r->text();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        ClientArea* a = areaOf(g_);
+        const QRect b = readout() ? readout()->box() : g_->bounds();
+        return QRect(a->mapToGlobal(b.topLeft()), b.size());
+    }
+    QAccessible::Role role() const override {
+        return readout() ? QAccessible::Role(readout()->accessibleRole()) : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!areaOf(g_)->isVisible()) s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && readout()) return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+    QVariant currentValue() const override { return readout()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return readout()->maximum(); }
+    QVariant minimumValue() const override { return readout()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    Readout* readout() const { return dynamic_cast<Readout*>(g_); }
+    Graphic* g_;
+};
+
+// The window that holds the scene.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+QAccessibleInterface* sceneFactory(const QString&, QObject* o) {
+    if (auto* a = dynamic_cast<ClientArea*>(o)) return new AreaAccessible(a);
+    // Asked while the button is still being made (its caption is set in
+    // Qt's constructor): known by its container, its kind read later.
+    auto* b = qobject_cast<QAbstractButton*>(o);
+    if (b && dynamic_cast<ClientArea*>(b->parentWidget())) return new ButtonAccessible(b);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w->isWindow())
+        for (QObject* c : w->children())
+            if (auto* a = dynamic_cast<ClientArea*>(c); a && a == a->rootArea()) return new WindowAccessible(w);
+    return nullptr;
+}
+
+}  // namespace
+
+void installSceneAccessibility() { QAccessible::installFactory(sceneFactory); }
+
+void setSpokenName(QWidget* w, const QString& name) { w->setProperty(kSpokenName, name); }
+
+QAccessibleInterface* accessibleFor(Graphic* g) {
+    unsigned& id = g->accessibleId();
+    if (!id) id = QAccessible::registerAccessibleInterface(new GraphicAccessible(g));
+    return QAccessible::accessibleInterface(id);
+}
+
+// Here rather than with the elements, which then need not know this file.
+QAccessibleInterface* Label::accessible() { return caption_.isEmpty() ? nullptr : accessibleFor(this); }
+
+QAccessibleInterface* Readout::accessible() { return accessibleFor(this); }
+
+void describePanel(Panel* p, const QString& description) {
+    if (p->accessibleDescription() == description) return;
+    p->setAccessibleDescription(description);
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent e(QAccessible::queryAccessibleInterface(p->client()), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
+}

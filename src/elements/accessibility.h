@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// What assistive technology sees of the scene: the controls with their roles,
+// states and actions, the captions and readouts as text and values, the
+// named panels as groups, in the order the scene made them. Decorative
+// strips, unnamed panels and hidden elements are not there.
+#pragma once
+
+#include <QString>
+
+class Graphic;
+class Panel;
+class QAccessibleInterface;
+class QWidget;
+
+// Once, before the first window shows.
+void installSceneAccessibility();
+
+// The name assistive technology speaks for a control whose caption is a
+// symbol ("+" is "Più veloce"); the caption stays the control's own name.
+void setSpokenName(QWidget* w, const QString& name);
+
+// Interface of a graphical element, made on first use and kept until the element goes.
+QAccessibleInterface* accessibleFor(Graphic* g);
+
+// A named panel's description (the rotor view says what it shows) and its news.
+void describePanel(Panel* p, const QString& description);

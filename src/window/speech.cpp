@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader hears of the scene.
+#include "window/form1.h"
+
+#include <QAccessible>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Form1", text); }
+}  // namespace
+
+void Form1::DescribeScene() {
+    // The title bar stays empty; assistive technology still needs a name.
+    setAccessibleName(QStringLiteral("Velmorin"));
+    const std::pair<Panel*, const char*> panels[] = {
+        {Pc0, QT_TRANSLATE_NOOP("Form1", "Rotore")},
+        {Frm, QT_TRANSLATE_NOOP("Form1", "Avvolgimento")},
+        {Pc7, QT_TRANSLATE_NOOP("Form1", "Oscilloscopio")},
+        {Frame1, QT_TRANSLATE_NOOP("Form1", "Guadagno")},
+        {Frame2, QT_TRANSLATE_NOOP("Form1", "Accoppiamento")},
+        {Pc6, QT_TRANSLATE_NOOP("Form1", "Strumento")},
+        {PcSp, QT_TRANSLATE_NOOP("Form1", "Passo della spira")},
+        {Pc8, QT_TRANSLATE_NOOP("Form1", "Descrizione")},
+    };
+    for (const auto& [panel, name] : panels) panel->setAccessibleName(tr(name));
+    Pc0->setAccessibleRole(QAccessible::Graphic);
+    MeterValue->setAccessibleRole(QAccessible::Dial);
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {BtPlus, QT_TRANSLATE_NOOP("Form1", "Più veloce")},
+        {Btminus, QT_TRANSLATE_NOOP("Form1", "Più lento")},
+        {Btleft, QT_TRANSLATE_NOOP("Form1", "Restringi la spira")},
+        {BtRight, QT_TRANSLATE_NOOP("Form1", "Allarga la spira")},
+        {OpOS1, QT_TRANSLATE_NOOP("Form1", "Per 1")},
+        {OpOS2, QT_TRANSLATE_NOOP("Form1", "Per 2")},
+        {OpOs3, QT_TRANSLATE_NOOP("Form1", "Per 10")},
+        {OpOSA, QT_TRANSLATE_NOOP("Form1", "Corrente alternata")},
+        {OpOsC, QT_TRANSLATE_NOOP("Form1", "Corrente continua, raddrizzata")},
+    };
+    for (const auto& [control, name] : spoken) setSpokenName(control, tr(name));
+}
+
+void Form1::TellRotor() {
+    static const char* const shown[8] = {
+        QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a un conduttore"),
+        QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori"),
+        QT_TRANSLATE_NOOP("Form1",
+                          "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di 9 bobine"),
+        QT_TRANSLATE_NOOP(
+            "Form1",
+            "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di 17 bobine, fasi L1 e L2"),
+        QT_TRANSLATE_NOOP(
+            "Form1",
+            "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 26 bobine, fasi L1, L2 e L3"),
+        QT_TRANSLATE_NOOP("Form1",
+                          "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 6 bobine larghe"),
+        QT_TRANSLATE_NOOP(
+            "Form1",
+            "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB; tre bobine di una fase in serie tra "
+            "due morsetti"),
+        QT_TRANSLATE_NOOP("Form1",
+                          "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB, con le lettere dei "
+                          "poli di un motore"),
+    };
+    const int mode = std::clamp<int>(state.WindingMode, 0, 7);
+    describePanel(Pc0, tr(shown[mode]));
+}
+
+void Form1::TellMeter(double value) {
+    const double tenths = std::round(value * 10) / 10;
+    MeterValue->setValue(tenths, tr("%1 mV").arg(QLocale().toString(tenths, 'f', 1)));
+}

@@ -1,0 +1,191 @@
+# SPDX-License-Identifier: MIT
+# Reads the running program as a screen reader would, through AT-SPI.
+import os, subprocess, sys, time
+import pyatspi
+from gi.repository import Atspi, GLib
+
+program = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
+proc = subprocess.Popen([program], env=env)
+
+
+def pump(seconds):
+    end = time.time() + seconds
+    ctx = GLib.MainContext.default()
+    while time.time() < end:
+        while ctx.pending():
+            ctx.iteration(False)
+        time.sleep(0.02)
+
+
+def app():
+    for _ in range(150):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for a in desktop:
+            if a is not None and a.name == "velmorin" and a.childCount:
+                return a
+        time.sleep(0.1)
+    raise SystemExit("the program never reached the accessibility registry")
+
+
+def nodes(n, out=None):
+    out = [] if out is None else out
+    out.append(n)
+    for c in n:
+        if c is not None:
+            nodes(c, out)
+    return out
+
+
+def states(n):
+    s = n.getState()
+    return {name for name in ("checked", "enabled", "focusable") if s.contains(getattr(pyatspi, "STATE_" + name.upper()))}
+
+
+def find(role, name):
+    for n in nodes(root):
+        if n.getRoleName() == role and n.name == name:
+            return n
+    return None
+
+
+def act(node, action):
+    a = node.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == action:
+            a.doAction(i)
+            pump(0.4)
+            return
+    raise SystemExit(f"{node.name} has no action {action}")
+
+
+def table():
+    rows = []
+    for n in nodes(root):
+        role = n.getRoleName()
+        if role in ("radio button", "push button", "check box", "panel", "image", "dial", "progress bar", "label"):
+            rows.append((role, n.name, tuple(sorted(states(n)))))
+    return rows
+
+
+def value(n):
+    return n.queryValue().currentValue
+
+
+root = app()
+window = root[0]
+check(window.name == "Velmorin", "window named Velmorin, not %r" % window.name)
+
+modes = ["Conduttore", "Spira", "Monofase", "Bifase", "Trifase", "PIGGOT", "HUB", "HUB -MOTORE"]
+# "Hold" is a check box drawn as a button: a check box, its checked state exposed.
+HOLD = ("check box",)
+
+
+def find_hold():
+    for n in nodes(root):
+        if n.name == "Hold" and n.getRoleName() in HOLD:
+            return n
+    return None
+
+
+common = [("push button", "Più veloce"), ("push button", "Più lento"),
+          ("progress bar", "Velocità"), ("panel", "Avvolgimento"), ("image", "Rotore")]
+per_mode = {
+    "Conduttore": [("panel", "Strumento"), ("dial", "Lettura dello strumento"), ("label", "mV")],
+    "Spira": [("panel", "Passo della spira"), ("push button", "Restringi la spira"),
+              ("push button", "Allarga la spira"), ("label", "PASSO ="), ("panel", "Strumento")],
+    "Trifase": [("panel", "Oscilloscopio"), ("panel", "Guadagno"), ("panel", "Accoppiamento"),
+                ("radio button", "Per 1"), ("radio button", "Per 2"), ("radio button", "Per 10"),
+                ("radio button", "Corrente alternata"), ("radio button", "Corrente continua, raddrizzata"),
+                ("panel", "Descrizione")],
+}
+hidden = {"Conduttore": ["Oscilloscopio", "Passo della spira", "Descrizione"],
+          "Spira": ["Oscilloscopio", "Descrizione"],
+          "Trifase": ["Strumento", "Passo della spira"]}
+
+for mode in ("Conduttore", "Spira", "Trifase"):
+    act(find("radio button", mode), "Press")
+    rows = table()
+    print(f"--- {mode}")
+    for r in rows:
+        print("   ", r)
+    have = {(r[0], r[1]): r[2] for r in rows}
+    for role, name in common + per_mode[mode] + [("radio button", m) for m in modes]:
+        check((role, name) in have, f"{mode}: {role} {name!r} in the tree")
+        if role in ("radio button", "push button", "check box") and (role, name) in have:
+            check({"enabled", "focusable"} <= set(have[(role, name)]), f"{mode}: {name} enabled and focusable")
+    checked = [r[1] for r in rows if r[0] == "radio button" and r[1] in modes and "checked" in r[2]]
+    check(checked == [mode], f"{mode}: exactly that mode checked, got {checked}")
+    for name in hidden[mode]:
+        check(all(n.name != name for n in nodes(root)), f"{mode}: hidden {name} out of the tree")
+    unnamed = [n.getRoleName() for n in nodes(root) if not n.name and n.getRoleName() not in
+               ("filler", "application", "text", "scroll pane", "viewport", "scroll bar")]
+    check(not unnamed, f"{mode}: no unnamed node besides the window's client area and the text box ({unnamed})")
+    check(find_hold() is not None, f"{mode}: Hold in the tree")
+    check(find("label", mode) is not None, f"{mode}: the mode's caption is read")
+    rotor = find("image", "Rotore")
+    check(rotor is not None and "poli" in rotor.description, f"{mode}: the rotor view is described")
+
+# The selected mode stays selected when toggled again; another option takes over alone.
+trifase = find("radio button", "Trifase")
+act(trifase, "Toggle")
+check("checked" in states(find("radio button", "Trifase")), "toggling the selected mode keeps it selected")
+check(find("panel", "Oscilloscopio") is not None, "and its oscilloscope shown")
+
+# Speed through actions, heard as a value with a change event.
+events = []
+listener = lambda e: events.append((e.type, e.source.name if e.source else None))
+pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+speed = find("progress bar", "Velocità")
+check(value(speed) == 0, "speed starts at 0")
+for _ in range(3):
+    act(find("push button", "Più veloce"), "Press")
+pump(0.5)
+check(value(find("progress bar", "Velocità")) == 3, "three presses give speed 3, read as a value")
+check(any(src == "Velocità" for _, src in events), f"a value-change event for the speed ({events})")
+
+# Hold through its action: held, and the program holds.
+act(find_hold(), "Toggle")
+check("checked" in states(find_hold()), "Hold checked after its action")
+check("enabled" not in states(find("push button", "Più veloce")), "Più veloce locked under Hold")
+check("enabled" in states(find_hold()), "Hold itself stays usable")
+
+
+def shot():
+    return subprocess.run(["import", "-window", "root", "-crop", "980x300+0+0", "rgb:-"], capture_output=True).stdout
+
+
+pump(0.3)
+first = shot()
+pump(0.6)
+check(shot() == first, "the picture stands still under Hold")
+act(find("push button", "Più veloce"), "Press")
+check(value(find("progress bar", "Velocità")) == 3, "a locked Più veloce does nothing")
+act(find_hold(), "Toggle")
+check("checked" not in states(find_hold()), "Hold released by its action")
+pump(0.6)
+check(shot() != first, "the picture moves again after Hold")
+
+# The meter's reading in words, announced as it changes.
+act(find("radio button", "Conduttore"), "Press")
+pump(1.5)
+reading = find("dial", "Lettura dello strumento")
+check(reading is not None and reading.description.endswith("mV"), "the meter's reading is read in mV")
+check(any(src == "Lettura dello strumento" for _, src in events), "the meter's reading announces its changes")
+pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+
+proc.terminate()
+proc.wait(10)
+if failures:
+    print(f"{len(failures)} failures")
+    sys.exit(1)
+print("all accessibility checks passed")

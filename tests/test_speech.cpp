@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+// What assistive technology sees and does, read through Qt's own interfaces;
+// the locked look under "Hold"; the palette on the command line; high contrast.
+#include "app/app.h"
+#include "app/command_line.h"
+#include "elements/colour_math.h"
+#include "induction/induction_math.h"
+#include "induction/meter_scale_math.h"
+#include "support.h"
+
+#include <cmath>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+
+class Speech : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<Form1>(empty.path());
+        w->Form_Load();
+        w->show();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        w.reset();
+    }
+    static QAccessibleInterface* iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+    static void act(QObject* o, const QString& action) { iface(o)->actionInterface()->doAction(action); }
+    // Names of the nodes below the window, depth first.
+    static QStringList tree(QAccessibleInterface* n) {
+        QStringList out;
+        for (int i = 0; i < n->childCount(); ++i) {
+            QAccessibleInterface* c = n->child(i);
+            EXPECT_EQ(c->parent(), n) << c->text(QAccessible::Name).toStdString();
+            out << c->text(QAccessible::Name) << tree(c);
+        }
+        return out;
+    }
+    QTemporaryDir empty;
+    std::unique_ptr<Form1> w;
+};
+
+TEST_F(Speech, EveryActionRunsTheControlsOwnClick) {
+    const QString toggle = QAccessibleActionInterface::toggleAction(),
+                  press = QAccessibleActionInterface::pressAction();
+    act(w->ChH, toggle);
+    EXPECT_EQ(w->ChH->value(), 1);
+    EXPECT_FALSE(w->Tim->enabled()) << "held as shown";
+    EXPECT_FALSE(w->BtPlus->isEnabled());
+    act(w->BtPlus, press);
+    EXPECT_EQ(w->state.Speed, 0) << "a locked control does nothing";
+    act(w->ChH, press);
+    EXPECT_EQ(w->ChH->value(), 0);
+    EXPECT_TRUE(w->Tim->enabled());
+    // The selected option stays selected; another takes over alone, with its Click.
+    act(w->Opt0, toggle);
+    EXPECT_TRUE(w->Opt0->value());
+    act(w->Opt4, press);
+    EXPECT_EQ(w->state.WindingMode, 4);
+    EXPECT_EQ(w->Lab6->caption(), QStringLiteral("Trifase"));
+    int selected = 0;
+    for (auto* o : {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7}) selected += o->value();
+    EXPECT_EQ(selected, 1);
+    act(w->OpOsC, toggle);
+    EXPECT_TRUE(w->OpOsC->value());
+    EXPECT_FALSE(w->OpOSA->value());
+}
+
+TEST_F(Speech, ArrowsSelectWithinTheGroupAndStopAtItsEnds) {
+    const struct {
+        OptionButton* from;
+        Qt::Key key;
+        OptionButton* to;
+    } cases[] = {
+        {w->Opt0, Qt::Key_Up, w->Opt0},     {w->Opt0, Qt::Key_Down, w->Opt1},   {w->Opt1, Qt::Key_Right, w->Opt2},
+        {w->Opt2, Qt::Key_Left, w->Opt1},   {w->Opt7, Qt::Key_Down, w->Opt7},   {w->OpOs3, Qt::Key_Down, w->OpOs3},
+        {w->OpOSA, Qt::Key_Down, w->OpOsC}, {w->OpOsC, Qt::Key_Down, w->OpOsC},
+    };
+    w->Opt4->click();  // the frames on the scope are shown
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->caption().toStdString());
+        c.from->click();
+        c.from->setFocus();
+        QTest::keyClick(c.from, c.key);
+        EXPECT_TRUE(c.to->value());
+        EXPECT_EQ(w->focusWidget(), c.to);
+    }
+    w->Opt0->click();
+    w->Opt0->setFocus();
+    QTest::keyClick(w->Opt0, Qt::Key_Down);
+    EXPECT_EQ(w->state.WindingMode, 1) << "the option's Click ran";
+    EXPECT_TRUE(w->PcSp->visible());
+}
+
+TEST_F(Speech, TreeHoldsWhatShowsInCreationOrderWhateverHasTheFocus) {
+    QAccessibleInterface* window = iface(w.get());
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Velmorin"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" ")) << "the title bar stays as it was";
+    const QStringList before = tree(window);
+    EXPECT_FALSE(before.contains(QStringLiteral("Oscilloscopio")));
+    EXPECT_TRUE(before.contains(QStringLiteral("Strumento")));
+    EXPECT_TRUE(before.contains(QStringLiteral("Più veloce")));
+    EXPECT_EQ(before.count(QString()), 1) << "only the window's client area is unnamed: no strip is there";
+    w->Btminus->setFocus();  // raised above its neighbour
+    w->Opt3->setFocus();
+    EXPECT_EQ(tree(window), before);
+    w->Opt4->click();
+    const QStringList scope = tree(window);
+    EXPECT_TRUE(scope.contains(QStringLiteral("Corrente alternata")));
+    EXPECT_FALSE(scope.contains(QStringLiteral("Strumento")));
+    EXPECT_EQ(iface(w->ChH)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(iface(w->Opt2)->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(iface(w->Opt4)->state().checked);
+    EXPECT_EQ(iface(w->Frm->client())->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface(w->Frm->client())->text(QAccessible::Name), QStringLiteral("Avvolgimento"));
+    EXPECT_TRUE(iface(w->Pc0->client())->text(QAccessible::Description).contains(QStringLiteral("trifase")));
+}
+
+// Stands for a caption that changes at every tick.
+class Probe final : public Graphic {
+public:
+    using Graphic::Graphic;
+    void paint(QPainter&) const override {}
+    QRect bounds() const override { return {}; }
+    void announce() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(Speech, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
+    qint64 now = 0;
+    Announcer& a = w->client->announcer();
+    a.setClock([&now] { return now; });
+    Probe* p = w->client->add<Probe>();
+    a.changed(p);
+    EXPECT_EQ(p->told, 1) << "the first change at once";
+    for (int i = 0; i < 50; ++i) {
+        now += 10;
+        a.changed(p);
+    }
+    EXPECT_EQ(p->told, 1) << "fifty changes within half a second";
+    now = 999;
+    a.flush();
+    EXPECT_EQ(p->told, 1);
+    now = 1000;
+    a.flush();
+    EXPECT_EQ(p->told, 2) << "the last change, told a second after the first";
+    a.flush();
+    EXPECT_EQ(p->told, 2) << "nothing new, nothing told";
+    // The meter's reading follows the needle, in its millivolts.
+    w->BtPlus->click();
+    for (int i = 0; i < 20; ++i) w->TimerScroll_Timer();
+    EXPECT_TRUE(w->MeterValue->text().endsWith(QStringLiteral(" mV")));
+    const Signals e = conductorSignals(w->state.RotorAngle, w->state.PitchOffset, w->state.PolePitch);
+    EXPECT_NEAR(w->MeterValue->value(), meterReading(e.E[0] - e.E[1], 1, true), 0.051);
+    EXPECT_EQ(w->SpeedLevel->value(), 1);
+}
+
+// Locked command buttons keep a dark caption and show a hatching; the options
+// in the frames keep their own look.
+TEST_F(Speech, HoldLocksReadably) {
+    w->Opt1->click();  // the pitch buttons show
+    const QImage option = grabImage(w->Opt2), plus = grabImage(w->BtPlus);
+    w->ChH->click();
+    EXPECT_EQ(grabImage(w->Opt2), option);
+    const QImage locked = grabImage(w->BtPlus);
+    EXPECT_NE(locked, plus);
+    for (QWidget* b : {static_cast<QWidget*>(w->BtPlus), static_cast<QWidget*>(w->Btminus),
+                       static_cast<QWidget*>(w->Btleft), static_cast<QWidget*>(w->BtRight)}) {
+        const QImage img = grabImage(b);
+        const QRgb face = img.pixel(img.width() / 2, 4);
+        double darkest = 1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) darkest = std::max(darkest, contrastRatio(img.pixel(x, y), face));
+        EXPECT_GE(darkest, 4.5) << b->accessibleName().toStdString();
+    }
+}
+
+TEST(Palette, OnTheCommandLineAndRefusedLikeABadZoom) {
+    const struct {
+        QStringList args;
+        int code;
+        const char* palette;
+    } cases[] = {
+        {{}, 0, "classic"},
+        {{"--palette", "projector"}, 0, "projector"},
+        {{"--palette=colorblind"}, 0, "colorblind"},
+        {{"--palette", "Projector"}, 2, ""},
+        {{"--palette", ""}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = parseCommandLine(QStringList{QStringLiteral("velmorin")} + c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args.join(' ').toStdString();
+        if (c.code) {
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("velmorin: --palette")));
+            EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
+        } else {
+            EXPECT_EQ(r.palette, QLatin1String(c.palette));
+        }
+    }
+}
+
+TEST(HighContrast, AskedByTheDesktopsThemeNames) {
+    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrast"), QString()));
+    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrastInverse:dark"), QString()));
+    EXPECT_TRUE(desktopAsksHighContrast(QString(), QStringLiteral("HighContrast")));
+    EXPECT_FALSE(desktopAsksHighContrast(QStringLiteral("Adwaita"), QStringLiteral("hicolor")));
+    EXPECT_FALSE(desktopAsksHighContrast(QString(), QString()));
+}
+
+TEST(HighContrast, ControlsFollowTheDesktopTheSceneKeepsItsColours) {
+    QTemporaryDir empty;
+    Form1 w(empty.path());
+    w.Form_Load();
+    w.Opt4->click();
+    QPalette dark;
+    dark.setColor(QPalette::Button, Qt::black);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    const QImage scope = grabClient(w.Pc7);
+    followDesktopPalette(&w, dark);
+    const QImage plus = grabImage(w.BtPlus);
+    EXPECT_LT(qGray(plus.pixel(plus.width() / 2, 4)), 60) << "the button's face is the desktop's";
+    const QRect screen(0, 0, 490, 215);  // the gain and coupling options are controls and follow
+    EXPECT_EQ(grabClient(w.Pc7).copy(screen), scope.copy(screen)) << "the oscilloscope keeps its own colours";
+}
+
+}  // namespace
