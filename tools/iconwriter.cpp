@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the program's icon, drawn by the program's own code, for the
 // desktop: velmorin.svg and velmorin-N.png for the usual theme sizes.
-#include "pictures/picture.h"
+#include "pictures/icon.h"
 
 #include <QCoreApplication>
 #include <QDir>

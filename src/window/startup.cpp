@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
-#include "pictures/picture.h"
+#include "pictures/icon.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
