@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <array>
+
 namespace {
 
 // The application set up as the program does for a language; Italian again afterwards.
@@ -201,9 +203,11 @@ const Expected kExpected[] = {
 };
 
 void clickMode(Form1& f, int n) {
-    void (Form1::*modes[8])() = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click, &Form1::Opt3_Click,
-                                 &Form1::Opt4_Click, &Form1::Opt5_Click, &Form1::Opt6_Click, &Form1::Opt7_Click};
-    (f.*modes[n])();
+    // A std::array: GCC's bounds sanitizer misreads the index of a plain array of member pointers.
+    const std::array<void (Form1::*)(), 8> modes = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click,
+                                                    &Form1::Opt3_Click, &Form1::Opt4_Click, &Form1::Opt5_Click,
+                                                    &Form1::Opt6_Click, &Form1::Opt7_Click};
+    (f.*modes.at(size_t(n)))();
 }
 
 // The environment of this test says English (see tests/CMakeLists.txt); the
