@@ -21,9 +21,9 @@ double takeScaleFactor() {
 
 std::vector<ScreenScale> takeScreenScaleFactors() {
     // Qt would apply these even with its own scaling off, as a device pixel ratio.
-    const QByteArray spec = qgetenv("QT_SCREEN_SCALE_FACTORS");
+    const QByteArray given = qgetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    std::vector<ScreenScale> screens = parseScreenScales(spec.toStdString());
+    std::vector<ScreenScale> screens = parseScreenScales(given.toStdString());
     for (const ScreenScale& s : screens)
         if (s.refused)
             std::fputs(

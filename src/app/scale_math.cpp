@@ -49,12 +49,12 @@ std::string scaleRefusal(std::string_view name, std::string_view value, double u
            number(used) + " (ammessi da " + number(lowest) + " a " + number(highest) + ")\n";
 }
 
-std::vector<ScreenScale> parseScreenScales(std::string_view spec) {
+std::vector<ScreenScale> parseScreenScales(std::string_view value) {
     std::vector<ScreenScale> out;
-    while (!spec.empty()) {
-        const size_t end = std::min(spec.find(';'), spec.size());
-        const std::string_view entry = spec.substr(0, end);
-        spec.remove_prefix(std::min(end + 1, spec.size()));
+    while (!value.empty()) {
+        const size_t end = std::min(value.find(';'), value.size());
+        const std::string_view entry = value.substr(0, end);
+        value.remove_prefix(std::min(end + 1, value.size()));
         if (entry.empty()) continue;
         const size_t eq = entry.find('=');
         ScreenScale s;

@@ -46,7 +46,7 @@ struct ScreenScale {
     bool refused = false;
     std::string given;  // the entry's value as written
 };
-std::vector<ScreenScale> parseScreenScales(std::string_view spec);
+std::vector<ScreenScale> parseScreenScales(std::string_view value);
 
 // The desktop's scale from its logical dpi: 96 dpi is 1, held to the range.
 double desktopScaleOf(double dpi);
