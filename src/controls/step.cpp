@@ -9,5 +9,9 @@ void Form1::StepHeld() {
     // left, so the step's five points show the new instant, as the short
     // steps of five points a running trace shows.
     TimerScroll_Timer();
-    for (int i = 0; i < 5; ++i) Tim_Timer();
+    tell(FormEvent::RotorTick);
+    for (int i = 0; i < 5; ++i) {
+        Tim_Timer();
+        tell(FormEvent::ScopeTick);
+    }
 }

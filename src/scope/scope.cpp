@@ -2,7 +2,6 @@
 // The three-channel oscilloscope.
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
-#include "window/form1.h"
 #include "windings/winding_math.h"
 #include "window/form1.h"
 
@@ -13,6 +12,7 @@ void Form1::Tim_Timer() {
         Pc7->Cls();
         traces.clear();
         DrawGraticule();
+        tell(FormEvent::SweepWrap);
     }
     for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
     ScopeSample();
@@ -45,6 +45,10 @@ void Form1::PlotChannel(int16_t channel, int16_t value) {
     RecordTracePoint(channel, y);
     Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, trace[channel]);
     traces.add(channel, state.ScopeX, y);
+    if (!listeners_.empty()) {
+        const FormView v = view();
+        for (FormListener* l : std::vector<FormListener*>(listeners_)) l->tracePlotted(channel, x, y, v);
+    }
     state.ScopePrevX[channel] = x > 499 ? 0.0f : x;
     state.ScopePrevY[channel] = roundHalfEven16(y);
 }

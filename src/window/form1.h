@@ -7,6 +7,7 @@
 #include "elements/surface_store.h"
 #include "scope/scope_measure_math.h"
 #include "ticks/timer.h"
+#include "window/form_listener.h"
 #include "window/frame_pacer.h"
 #include "scope/trace_record.h"
 #include "window/keys_math.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
     Q_DECLARE_TR_FUNCTIONS(Form1)
@@ -32,6 +35,13 @@ public:
     WindowState state;
     const SurfaceStore& fieldSurfaces() const { return surfaces_; }
     const QString& programDir() const { return programDir_; }
+
+    // ---- the parts beside the window -----------------------------------------
+    // Listeners are told after each handler and tick; they must outlive the window's ticks.
+    void addListener(FormListener* listener);
+    void removeListener(FormListener* listener);
+    FormView view() const;
+    void tell(FormEvent event);
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -221,6 +231,7 @@ private:
     QPointer<QMenu> contextMenu_;
     QString lastFolder_;
 
+    std::vector<FormListener*> listeners_;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;

@@ -158,8 +158,14 @@ void Form1::buildLayout() {
 
     // One clock for both timers; the rotor joins first, so at an equal due time its tick runs first.
     tickClock = new TickClock(this);
-    TimerScroll = new Timer(*tickClock, 20, false, [this] { TimerScroll_Timer(); });
-    Tim = new Timer(*tickClock, 4, true, [this] { Tim_Timer(); });
+    TimerScroll = new Timer(*tickClock, 20, false, [this] {
+        TimerScroll_Timer();
+        tell(FormEvent::RotorTick);
+    });
+    Tim = new Timer(*tickClock, 4, true, [this] {
+        Tim_Timer();
+        tell(FormEvent::ScopeTick);
+    });
 
     // Instrument readouts: legend and measurements above the oscilloscope, its
     // scale and phases in its lower corners, the speed under "Hold".
@@ -198,15 +204,37 @@ void Form1::connectEvents() {
             if (!on) return;
             (this->*handler)();
             TellRotor();
+            tell(FormEvent::Mode);
         });
     }
     for (OptionButton* gain : {OpOS1, OpOS2, OpOs3})
         connect(gain, &QAbstractButton::toggled, this, [this](bool on) {
-            if (on) ShowScopeScale();
+            if (!on) return;
+            ShowScopeScale();
+            tell(FormEvent::Gain);
         });
-    connect(ChH, &QAbstractButton::clicked, this, [this] { ChH_Click(); });
-    connect(BtPlus, &QAbstractButton::clicked, this, [this] { BtPlus_Click(); });
-    connect(Btminus, &QAbstractButton::clicked, this, [this] { Btminus_Click(); });
-    connect(Btleft, &QAbstractButton::clicked, this, [this] { Btleft_Click(); });
-    connect(BtRight, &QAbstractButton::clicked, this, [this] { BtRight_Click(); });
+    for (OptionButton* coupling : {OpOSA, OpOsC})
+        connect(coupling, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on) tell(FormEvent::Coupling);
+        });
+    connect(ChH, &QAbstractButton::clicked, this, [this] {
+        ChH_Click();
+        tell(FormEvent::Hold);
+    });
+    connect(BtPlus, &QAbstractButton::clicked, this, [this] {
+        BtPlus_Click();
+        tell(FormEvent::Speed);
+    });
+    connect(Btminus, &QAbstractButton::clicked, this, [this] {
+        Btminus_Click();
+        tell(FormEvent::Speed);
+    });
+    connect(Btleft, &QAbstractButton::clicked, this, [this] {
+        Btleft_Click();
+        tell(FormEvent::Pitch);
+    });
+    connect(BtRight, &QAbstractButton::clicked, this, [this] {
+        BtRight_Click();
+        tell(FormEvent::Pitch);
+    });
 }

@@ -8,6 +8,7 @@ void Form1::setColourScheme(Palette p) {
     ColourScheme s;
     s.palette = p;
     client->setScheme(s);
+    tell(FormEvent::Palette);
 }
 
 void Form1::addPaletteMenu(QMenu* menu) {

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader hears of the scene.
+#include "windings/winding_table.h"
 #include "window/form1.h"
 
 #include <QAccessible>
 #include <QLocale>
 
 #include <cmath>
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Form1", text); }
-}  // namespace
 
 void Form1::DescribeScene() {
     // The title bar stays empty; assistive technology still needs a name.
@@ -41,31 +38,7 @@ void Form1::DescribeScene() {
     for (const auto& [control, name] : spoken) setSpokenName(control, tr(name));
 }
 
-void Form1::TellRotor() {
-    static const char* const shown[8] = {
-        QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a un conduttore"),
-        QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori"),
-        QT_TRANSLATE_NOOP("Form1",
-                          "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di 9 bobine"),
-        QT_TRANSLATE_NOOP(
-            "Form1",
-            "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di 17 bobine, fasi L1 e L2"),
-        QT_TRANSLATE_NOOP(
-            "Form1",
-            "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 26 bobine, fasi L1, L2 e L3"),
-        QT_TRANSLATE_NOOP("Form1",
-                          "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 6 bobine larghe"),
-        QT_TRANSLATE_NOOP(
-            "Form1",
-            "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB; tre bobine di una fase in serie tra "
-            "due morsetti"),
-        QT_TRANSLATE_NOOP("Form1",
-                          "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB, con le lettere dei "
-                          "poli di un motore"),
-    };
-    const int mode = std::clamp<int>(state.WindingMode, 0, 7);
-    describePanel(Pc0, tr(shown[mode]));
-}
+void Form1::TellRotor() { describePanel(Pc0, windingFacts(state.WindingMode).translatedRotor()); }
 
 void Form1::TellMeter(double value) {
     const double tenths = std::round(value * 10) / 10;

@@ -80,12 +80,14 @@ void Form1::Form_Load() {
     ShowScopeScale();
     ShowScopeReadouts();
     TellRotor();
+    tell(FormEvent::Loaded);
 }
 
 void Form1::Form_Unload(int16_t& Cancel) {
     (void)Cancel;  // closing is never refused
     DeleteFieldDC(state.FieldDC);
     state.FieldDC = 0;
+    tell(FormEvent::Unload);
 }
 
 void Form1::closeEvent(QCloseEvent* e) {

@@ -128,6 +128,7 @@ void Form1::fitScene() {
     client->setScale(s);
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
     scalePanels();
+    tell(FormEvent::Scale);
 }
 
 void Form1::addScaleKeys() {
