@@ -65,13 +65,18 @@ TEST_F(Bounds, AnySizeTheWindowIsGivenKeepsItWithinTheScreenAndTheCanvasesWithin
     w->TimerScroll_Timer();
     const QSize normal = w->size();
     const qint64 normalBytes = canvasBytes(w.form.get());
+    // The window's least size is the scene fitted to the screen less the frame.
+    const QMargins m = w->windowHandle()->frameMargins();
+    const QSize room = kScreen - QSize(m.left() + m.right(), m.top() + m.bottom());
+    const double fit = std::min(room.width() / 1001.0, room.height() / 668.0);
+    const QSize least(int(std::floor(1001 * fit + 0.5)), int(std::floor(668 * fit + 0.5)));
     const struct {
         QSize given, kept;
     } cases[] = {
         {QSize(1, 1), QSize(1, 1)},
         {QSize(32767, 32767), kScreen},
-        {QSize(100000, 300), QSize(640, 427)},  // the window's least size is the scene fitted to the screen
-        {QSize(300, 32767), QSize(640, 480)},
+        {QSize(100000, 300), QSize(kScreen.width(), least.height())},
+        {QSize(300, 32767), QSize(least.width(), kScreen.height())},
         {normal, normal},
     };
     for (const auto& c : cases) {

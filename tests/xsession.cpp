@@ -93,28 +93,35 @@ RunningProgram::~RunningProgram() {
     if (dpy_) XCloseDisplay(asDisplay(dpy_));
 }
 
+// The program's mapped top-level window among the children of w, and of their
+// children: a window manager puts it inside a frame of its own.
+static Window findOurs(Display* d, Window w, int depth) {
+    Window root = 0, parent = 0, *children = nullptr, found = 0;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XClassHint hint{};
+        XWindowAttributes attrs{};
+        if (XGetClassHint(d, children[i], &hint)) {
+            const bool ours = hint.res_class && QByteArray(hint.res_class).toLower() == "velmorin";
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+            if (ours && XGetWindowAttributes(d, children[i], &attrs) && attrs.map_state == IsViewable &&
+                attrs.width > 100)
+                found = children[i];
+        }
+        if (!found && depth > 0) found = findOurs(d, children[i], depth - 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 bool RunningProgram::waitForWindow(int timeoutMs) {
     Display* d = asDisplay(dpy_);
     if (!d) return false;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired() && running()) {
-        Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(d, root, &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count && !window_; ++i) {
-                XClassHint hint{};
-                XWindowAttributes attrs{};
-                if (XGetClassHint(d, children[i], &hint)) {
-                    const bool ours = hint.res_class && QByteArray(hint.res_class).toLower() == "velmorin";
-                    if (hint.res_name) XFree(hint.res_name);
-                    if (hint.res_class) XFree(hint.res_class);
-                    if (ours && XGetWindowAttributes(d, children[i], &attrs) && attrs.map_state == IsViewable &&
-                        attrs.width > 100)
-                        window_ = children[i];
-                }
-            }
-            if (children) XFree(children);
-        }
+        window_ = findOurs(d, DefaultRootWindow(d), 2);
         if (window_) {
             QThread::msleep(300);  // let the first paint reach the screen
             return true;
@@ -133,6 +140,27 @@ QRect RunningProgram::geometry() const {
     XTranslateCoordinates(d, window_, DefaultRootWindow(d), 0, 0, &x, &y, &child);
     return QRect(x, y, attrs.width, attrs.height);
 }
+
+QMargins RunningProgram::frameExtents() const {
+    Display* d = asDisplay(dpy_);
+    if (!window_) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    QMargins m;
+    if (XGetWindowProperty(d, window_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 32 && count == 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
+    }
+    if (data) XFree(data);
+    return m;
+}
+
+QRect RunningProgram::frameGeometry() const { return geometry().marginsAdded(frameExtents()); }
 
 QString RunningProgram::title() const {
     Display* d = asDisplay(dpy_);

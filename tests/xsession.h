@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -38,6 +39,10 @@ public:
     bool waitForWindow(int timeoutMs = 40000);
     // Outer geometry of the client area on the screen.
     QRect geometry() const;
+    // What the window manager's frame adds around it (_NET_FRAME_EXTENTS), and
+    // the frame's outer geometry; no margins without a window manager.
+    QMargins frameExtents() const;
+    QRect frameGeometry() const;
     QString title() const;
     // What the screen shows of the window's client area, 0xRRGGBB per pixel.
     QImage grab() const;

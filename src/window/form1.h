@@ -195,10 +195,12 @@ private:
     double fittingScale(QSize area) const;
     QSize normalSize() const;  // out of full screen, at the zoom
     QSize frameExtra() const;  // what the window manager's frame adds
+    void frameSeen();          // the frame is known or changed: fit the window again
     QSize frame_;              // the frame as last seen out of full screen
     double displayScale_ = 1.0;
     int zoom_ = 100;
     bool fullScreen_ = false;
+    bool sized_ = false;  // the program sizes the window to its display scale
     void connectEvents();
     void setTurnGeometry();
 

@@ -28,7 +28,10 @@ bool Form1::event(QEvent* e) {
     }
     // Qt still counts a held-back request as pending; the resent one settles it.
     if (e->type() == QEvent::UpdateRequest && !framePacer_.allowFrame()) return true;
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // The window manager's frame is known only once it has framed the window.
+    if (e->type() == QEvent::Move || e->type() == QEvent::Show) frameSeen();
+    return handled;
 }
 
 Form1::~Form1() {

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,7 @@ static QSize largestOn(const QWidget& w) {
 void Form1::setDisplayScale(double s) {
     if (!(s > 0)) return;
     displayScale_ = std::clamp(s, kMinScaleFactor, kMaxScaleFactor);
+    sized_ = true;
     s = displayScale_;
     // A screen too small for the scene at 100 % still gets all of it.
     setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this, frameExtra())))));
@@ -106,6 +108,21 @@ void Form1::setFullScreen(bool on) {
         showCentred();
     }
     fitScene();
+}
+
+void Form1::frameSeen() {
+    // Only a window whose size the program manages (it was given a display scale).
+    if (!sized_ || fullScreen_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (!windowHandle()) return;
+    const QMargins m = windowHandle()->frameMargins();
+    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    if ((frame.width() <= 0 && frame.height() <= 0) || frame == frame_) return;
+    frame_ = frame;
+    // Fit again with the frame: the size, the smallest size and the place.
+    setDisplayScale(displayScale_);
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (!area.isEmpty() && !area.contains(frameGeometry())) showCentred();
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
