@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -135,7 +136,7 @@ TEST_F(Save, NamesShowAsPlainPrintableTextInABoxWithinTheScreen) {
         EXPECT_TRUE(box->text().contains(c.shown)) << box->text().toStdString();
         EXPECT_FALSE(box->text().contains(QLatin1Char('\x1b')));
         EXPECT_EQ(box->text().count(QLatin1Char('\n')), 1) << "only the line between the two sentences";
-        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->isVisible(); }, 10000));
         EXPECT_LE(box->frameGeometry().width(), screen.width());
         EXPECT_LE(box->frameGeometry().height(), screen.height());
         TearDown();
@@ -165,8 +166,15 @@ TEST(ShownFileName, EscapedAndCutInTheMiddle) {
 TEST_F(Save, CancellingTheDialogWritesNothingAnywhere) {
     // A home that does not exist yet: anything the dialog keeps would make it.
     const QString home = dir.filePath(QStringLiteral("casa"));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (hadConfig) qputenv("XDG_CONFIG_HOME", oldConfig);
+        else qunsetenv("XDG_CONFIG_HOME");
+    });
     int cancelled = 0;
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [&cancelled] {
@@ -195,7 +203,8 @@ TEST(Termination, ASignalWaitsForTheSaveThenEndsThroughTheEventLoop) {
         const QString path = dir.filePath(QStringLiteral("immagine.png"));
         ASSERT_TRUE(saveAtomically(path, QByteArray(1 << 20, 'x')).ok());
         EXPECT_EQ(ended, 0) << "not while the file was being written";
-        QTRY_COMPARE_WITH_TIMEOUT(ended, signal, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended != 0; }, 10000));
+        EXPECT_EQ(ended, signal);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("immagine.png")});
     }
 }

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>

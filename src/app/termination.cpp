@@ -37,15 +37,15 @@ void handleSignals(void (*handler)(int)) {
 }  // namespace
 
 void endOnTerminationSignals(QObject* owner, std::function<void(int)> end) {
-    int pipe[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe) != 0) return;
-    writeEnd = pipe[0];
-    auto* notifier = new QSocketNotifier(pipe[1], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = pipe[1], end = std::move(end)] {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0) return;
+    writeEnd = ends[0];
+    auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = ends[1], end = std::move(end)] {
         unsigned char byte = 0;
         if (::read(readEnd, &byte, 1) == 1) end(byte);
     });
-    QObject::connect(notifier, &QObject::destroyed, [pipe0 = pipe[0], pipe1 = pipe[1]] {
+    QObject::connect(notifier, &QObject::destroyed, [pipe0 = ends[0], pipe1 = ends[1]] {
         handleSignals(SIG_DFL);
         writeEnd = -1;
         ::close(pipe0);
