@@ -3,6 +3,7 @@
 // and fa_IR): the window writes each number one way, with one decimal mark.
 #include "app/language.h"
 #include "induction/induction_math.h"
+#include "scope/scope_readout_math.h"
 #include "support.h"
 
 #include <QLocale>
@@ -47,8 +48,8 @@ TEST(Digits, EveryReadoutOfTheWindowInOneDigitSystem) {
     }
     // The pitch readout's mark is the one every readout uses.
     EXPECT_TRUE(pitchReadout(50).contains(decimal));
-    EXPECT_TRUE(w->scopeScaleReadout().contains(QStringLiteral("0") + decimal + QStringLiteral("1")))
-        << w->scopeScaleReadout().toStdString();
+    EXPECT_TRUE(scaleReadout(10).contains(QStringLiteral("0") + decimal + QStringLiteral("1")))
+        << scaleReadout(10).toStdString();
 }
 
 }  // namespace

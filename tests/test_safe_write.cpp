@@ -124,7 +124,7 @@ TEST_F(Save, NamesShowAsPlainPrintableTextInABoxWithinTheScreen) {
         {QStringLiteral("a\nb\x1b[31mc.png"), QStringLiteral("a\\nb\\e[31mc.png")},
     };
     w->show();
-    const QRect screen = w->form->screen()->availableGeometry();
+    const QRect screen = w.form->screen()->availableGeometry();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
         const QString path = dir.filePath(c.name);

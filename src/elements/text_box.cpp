@@ -31,8 +31,9 @@ void TextBox::keepWithinBound(int from, int added) {
     QTextDocument* doc = document();
     const int excess = doc->characterCount() - 1 - kMaxLength;
     if (excess <= 0 || added <= 0) return;
-    const int end = from + added;
-    int start = end - std::min(excess, added);
+    // A whole new text counts the document's closing paragraph mark as added.
+    const int end = std::min(from + added, doc->characterCount() - 1);
+    int start = end - std::min(excess, end - from);
     if (start > from && doc->characterAt(start - 1).isHighSurrogate()) --start;
     QTextCursor cut(doc);
     cut.setPosition(start);
