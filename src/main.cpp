@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/display_scale.h"
+#include "app/session_bus.h"
+#include "app/termination.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
         return options.exitCode;
     }
     if (!displayAvailable(argc, argv, options.language)) return 1;
+    leaveSilentSessionBus(options.language);
     limitScaleFactor();
     const double scaleFactor = takeScaleFactor();
     const std::vector<ScreenScale> screenScales = takeScreenScaleFactors();
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     // -reverse, -stylesheet) are never taken from it.
     int qtArgc = std::min(argc, 1);
     QApplication app(qtArgc, argv);
+    endOnTerminationSignals(&app, [](int signal) { QCoreApplication::exit(128 + signal); });
     const QPalette desktop = QApplication::palette();
     configureApplication(app, options.language);
     Form1 window;

@@ -34,6 +34,12 @@ TEST(CommandLine, TableOfCommandLines) {
         {{"--version"}, true, 0, false, 100, "velmorin " VELMORIN_VERSION "\n"},
         {{"--bogus"}, true, 1, false, 100, "'bogus'."},
         {{"--zoom"}, true, 1, false, 100, "'--zoom'."},
+        // Qt's own messages, in the program's language.
+        {{"--language"}, true, 1, false, 100, "velmorin: manca il valore dopo '--language'."},
+        {{"--fullscreen", "--palette"}, true, 1, false, 100, "velmorin: manca il valore dopo '--palette'."},
+        {{"--bogus"}, true, 1, false, 100, "velmorin: opzione sconosciuta 'bogus'."},
+        {{"-xy"}, true, 1, false, 100, "velmorin: opzioni sconosciute: x, y."},
+        {{"--fullscreen=sì"}, true, 1, false, 100, "velmorin: l'opzione '--fullscreen' non prende un valore."},
         {{"--zoom", "99"}, true, 2, false, 100, "da 100 a 300, non '99'"},
         {{"--zoom", "301"}, true, 2, false, 100, "da 100 a 300"},
         {{"--zoom", "abc"}, true, 2, false, 100, "non 'abc'"},

@@ -162,6 +162,8 @@ TEST_F(Export, SavedPictureIsTheSceneAtItsDeviceResolution) {
     run(10);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    // The picture leaves the focus ring out: the screen is compared without one.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     for (double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         w->setDisplayScale(scale);

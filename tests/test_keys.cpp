@@ -353,6 +353,8 @@ TEST_F(Keys, MenuItemsAct) {
     about->close();
     QApplication::clipboard()->clear();
     trigger(QStringLiteral("Copia immagine"));
+    // The picture leaves the focus ring out: the screen is compared without one.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), grabImage(w->client));
 }
 
@@ -363,7 +365,9 @@ TEST_F(Keys, CtrlCCopiesTheSceneOutsideTheDescriptionAndItsTextInside) {
     QTest::keyClick(w->BtPlus, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(copied, grabImage(w->client));
+    w->BtPlus->clearFocus();
+    EXPECT_EQ(copied, grabImage(w->client)) << "the scene without the focus ring";
+    w->BtPlus->setFocus();
     w->TxB->setFocus();
     w->TxB->selectAll();
     QTest::keyClick(w->TxB, Qt::Key_C, Qt::ControlModifier);

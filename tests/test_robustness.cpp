@@ -4,6 +4,7 @@
 #include "app/scale_math.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -300,6 +302,39 @@ TEST(ScaleFactor, TheRefusalIsOneLineNamingTheValueAndTheRange) {
               "velmorin: QT_SCREEN_SCALE_FACTORS=\\e[2J\\n non valido; uso 1 (ammessi da 1 a 4)\n");
     EXPECT_EQ(scaleRefusal("QT_FONT_DPI", "48", 96, 96, 384),
               "velmorin: QT_FONT_DPI=48 non valido; uso 96 (ammessi da 96 a 384)\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Assistive technology edits the box through Qt's accessible interface, past
+// every key and paste handler: the bound holds there too.
+TEST(DescriptionBound, HoldsThroughTheAccessibleInterface) {
+    Window w{buildDir()};
+    w->TimerScroll->setEnabled(false);
+    const QString huge(100000, QLatin1Char('x'));
+    struct Case {
+        const char* name;
+        std::function<void(QAccessibleEditableTextInterface*, int length)> edit;
+    };
+    const Case cases[] = {
+        {"insert at the start", [&](auto* e, int) { e->insertText(0, huge); }},
+        {"insert at the end", [&](auto* e, int length) { e->insertText(length, huge); }},
+        {"replace everything", [&](auto* e, int length) { e->replaceText(0, length, huge); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->TxB->setPlainText(QStringLiteral("Motore"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->TxB);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->editableTextInterface(), nullptr);
+        c.edit(a->editableTextInterface(), w->TxB->toPlainText().size());
+        EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
+    }
+    // A line set by the program is held to the same bound.
+    w->TxB->setText(huge);
+    EXPECT_EQ(w->TxB->toPlainText().size(), TextBox::kMaxLength);
 }
 
 }  // namespace

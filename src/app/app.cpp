@@ -7,17 +7,36 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+
+namespace {
+
+void keepQtSettingsInMemory() {
+    // Qt's own widgets (the file dialog's history) keep state in
+    // QtProject.conf; a folder that can never be made keeps it in memory, and
+    // nothing is written unless the user asks.
+    QFileInfo null(QStringLiteral("/dev/null"));
+    const QString nowhere = null.exists() && !null.isDir() ? null.filePath() : QCoreApplication::applicationFilePath();
+    for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, nowhere);
+}
+
+}  // namespace
 
 void configureApplication(QApplication& app, const QString& language) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     QApplication::setPalette(app.style()->standardPalette());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorin.Velmorin"));
     installSceneAccessibility();
+    keepQtSettingsInMemory();
+    QLocale::setDefault(numberLocale(QLocale::system(), language));
 
     // The language is the one asked for, never the desktop's: the Italian
     // window is the program's own. Qt's texts follow it where Qt has a

@@ -2,12 +2,14 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
-#include "elements/colour_scheme.h"
 #include "app/message_math.h"
+#include "elements/colour_scheme.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,18 +39,20 @@ Options makeOptions(const QTranslator& texts) {
                            say(QT_TRANSLATE_NOOP("CommandLine", "Lingua dei testi: %1 (senza l'opzione: %2)."))
                                .arg(programLanguages().join(QStringLiteral(", ")), QLatin1String(kSourceLanguage)),
                            say(QT_TRANSLATE_NOOP("CommandLine", "lingua"))),
-        QCommandLineOption(
-            QStringLiteral("palette"),
-            say(QT_TRANSLATE_NOOP("CommandLine", "Colori della scena: %1 (classici, il predefinito), %2 (per il "
+        QCommandLineOption(QStringLiteral("palette"),
+                           say(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Colori della scena: %1 (classici, il predefinito), %2 (per il "
                                                  "proiettore) o %3 (per chi confonde i colori)."))
-                .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
-            say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
+                               .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
     };
 }
 
-void addOptions(QCommandLineParser& parser, const Options& o) {
-    parser.addOptions({o.help, o.version, o.fullScreen, o.zoom, o.language, o.palette});
+QList<QCommandLineOption> optionList(const Options& o) {
+    return {o.help, o.version, o.fullScreen, o.zoom, o.language, o.palette};
 }
+
+void addOptions(QCommandLineParser& parser, const Options& o) { parser.addOptions(optionList(o)); }
 
 // Qt words the heading lines of its help itself, and before the application
 // object exists it cannot translate them: they are put in the chosen language here.
@@ -67,24 +71,41 @@ QString helpText(const QString& name, const QTranslator& texts) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// Qt's message names every unknown option in full; ours shows the first few, printable.
-QString errorText(const QCommandLineParser& parser, const QTranslator& texts) {
+// Qt words its messages itself, in English before the application object
+// exists; the program says them in its own language. Unknown options: the
+// first few, printable.
+QString errorText(const QCommandLineParser& parser, const QStringList& args, const QList<QCommandLineOption>& all,
+                  const QTranslator& texts) {
+    const auto say = [&texts](const char* source) { return programText(texts, "CommandLine", source); };
     constexpr qsizetype kShown = 3;
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.size() == 1)
-        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(printable(unknown[0]));
+        return say(QT_TRANSLATE_NOOP("CommandLine", "opzione sconosciuta '%1'.")).arg(printable(unknown[0]));
     if (unknown.size() > 1) {
         QStringList shown;
         for (const QString& o : unknown.first(std::min(kShown, unknown.size()))) shown << printable(o);
         if (unknown.size() > kShown) shown << QStringLiteral("\u2026");
-        return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
-            .arg(shown.join(QStringLiteral(", ")));
+        return say(QT_TRANSLATE_NOOP("CommandLine", "opzioni sconosciute: %1.")).arg(shown.join(QStringLiteral(", ")));
+    }
+    // A value missing at the end, or given to an option that takes none.
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i) {
+        if (!args[i].startsWith(QLatin1String("--"))) continue;
+        const QString name = args[i].mid(2).section(QLatin1Char('='), 0, 0);
+        const bool given = args[i].contains(QLatin1Char('='));
+        const auto option = std::find_if(all.cbegin(), all.cend(),
+                                         [&name](const QCommandLineOption& o) { return o.names().contains(name); });
+        if (option == all.cend()) continue;
+        const bool takesValue = !option->valueName().isEmpty();
+        const QString shown = printable(QStringLiteral("--") + name);
+        if (!takesValue && given)
+            return say(QT_TRANSLATE_NOOP("CommandLine", "l'opzione '%1' non prende un valore.")).arg(shown);
+        if (takesValue && !given && ++i == args.size())
+            return say(QT_TRANSLATE_NOOP("CommandLine", "manca il valore dopo '%1'.")).arg(shown);
     }
     // Everything after "--" comes here: the program takes no files and no other arguments.
     const QStringList extra = parser.positionalArguments();
     if (!extra.isEmpty())
-        return programText(texts, "CommandLine",
-                           QT_TRANSLATE_NOOP("CommandLine", "argomento non previsto '%1' (il programma non ne prende)"))
+        return say(QT_TRANSLATE_NOOP("CommandLine", "argomento non previsto '%1' (il programma non ne prende)"))
             .arg(printable(extra[0]));
     return printable(parser.errorText(), 4 * kEchoedLength);
 }
@@ -106,7 +127,8 @@ CommandLine parseCommandLine(const QStringList& args) {
         return c;
     };
     if (!parser.parse(args) || !parser.positionalArguments().isEmpty())
-        return stop(1, name + QStringLiteral(": ") + errorText(parser, texts) + QLatin1Char('\n'));
+        return stop(
+            1, name + QStringLiteral(": ") + errorText(parser, args, optionList(options), texts) + QLatin1Char('\n'));
     if (parser.isSet(options.language)) {
         const QString value = parser.value(options.language);
         const QString code = value.trimmed().toLower();
@@ -145,10 +167,10 @@ CommandLine parseCommandLine(const QStringList& args) {
     if (parser.isSet(options.palette)) {
         const QString value = parser.value(options.palette);
         if (!paletteNamed(value))
-            return stop(2, programText(texts, "CommandLine",
-                                       QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n"))
-                               .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2),
-                                    printable(value)));
+            return stop(
+                2, programText(texts, "CommandLine",
+                               QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n"))
+                       .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2), printable(value)));
         c.palette = value;
     }
     return c;

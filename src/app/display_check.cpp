@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 
@@ -56,11 +58,31 @@ QStringList candidates(int argc, char** argv) {
     return found;
 }
 
+// The folder of the running program, where Qt looks for qt.conf and plugins.
+QString programDir() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(); }
+
+// Qt's plugin folder as Qt will read it once the application object exists:
+// a qt.conf beside the program names it, relative to its prefix, and the
+// prefix relative to the program's folder. Before that object exists
+// QLibraryInfo reads no such file.
+QString pluginsPath(const QString& dir) {
+    const QString conf = QDir(dir).filePath(QStringLiteral("qt.conf"));
+    if (dir.isEmpty() || !QFileInfo(conf).isFile()) return QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QSettings settings(conf, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Paths"));
+    const QString prefix =
+        QDir(dir).absoluteFilePath(settings.value(QStringLiteral("Prefix"), QStringLiteral(".")).toString());
+    return QDir(prefix).absoluteFilePath(
+        settings.value(QStringLiteral("Plugins"), QStringLiteral("plugins")).toString());
+}
+
 // Keys of the installed platform plugins, read from their metadata without loading them.
 QStringList installedPlatforms() {
     QStringList dirs = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     QStringList roots = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    roots << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const QString dir = programDir();
+    roots << pluginsPath(dir);
+    if (!dir.isEmpty()) roots << dir;
     for (const QString& root : roots) dirs << root + QStringLiteral("/platforms");
     QStringList keys;
     for (const QString& dir : dirs) {

@@ -32,3 +32,8 @@ QString programText(const QTranslator& t, const char* context, const char* sourc
     const QString text = t.translate(context, source);
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
+
+QLocale numberLocale(const QLocale& desktop, const QString& language) {
+    if (desktop.zeroDigit() == QLatin1String("0")) return desktop;
+    return QLocale(language);
+}

@@ -3,6 +3,7 @@
 // and every translation built into it (translations/velmorin_<code>.ts).
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,8 @@ bool loadProgramTexts(QTranslator& t, const QString& language);
 // object exists (Qt's own lookup sees no translator then); the Italian
 // source when t has none for it.
 QString programText(const QTranslator& t, const char* context, const char* source);
+
+// The locale the window writes its numbers in: the desktop's where it writes
+// them with 0-9, as Qt's own texts do; otherwise the program language's, so
+// that one window never mixes two digit systems or two decimal marks.
+QLocale numberLocale(const QLocale& desktop, const QString& language);

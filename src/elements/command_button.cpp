@@ -25,6 +25,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.state &= ~QStyle::State_HasFocus;
+    if (inPicture(this)) opt.state &= ~QStyle::State_MouseOver;
     if (isEnabled()) {
         p.drawControl(QStyle::CE_PushButton, opt);
     } else {
@@ -37,7 +38,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
                              opt.palette.color(QPalette::Active, QPalette::ButtonText));
         p.drawControl(QStyle::CE_PushButtonLabel, opt);
     }
-    if (hasFocus()) paintFocusRing(p, rect());
+    if (showsFocus(this)) paintFocusRing(p, rect());
 }
 
 void CommandButton::focusInEvent(QFocusEvent* e) {

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -18,7 +20,25 @@ TextBox::TextBox(ClientArea* container, ElementBox box, const QString& text, QFo
     setTabChangesFocus(true);
     setAccessibleName(QStringLiteral("Descrizione"));
     placeWidget(this, container, box);
+    // Every way in ends in the document, the accessibility interface's too:
+    // the bound is kept there, before the layout sees the text.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { keepWithinBound(from, added); });
     setText(text);
+}
+
+void TextBox::keepWithinBound(int from, int added) {
+    QTextDocument* doc = document();
+    const int excess = doc->characterCount() - 1 - kMaxLength;
+    if (excess <= 0 || added <= 0) return;
+    // A whole new text counts the document's closing paragraph mark as added.
+    const int end = std::min(from + added, doc->characterCount() - 1);
+    int start = end - std::min(excess, end - from);
+    if (start > from && doc->characterAt(start - 1).isHighSurrogate()) --start;
+    QTextCursor cut(doc);
+    cut.setPosition(start);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
 }
 
 QString TextBox::text() const {
@@ -49,7 +69,7 @@ bool TextBox::event(QEvent* e) {
     case QEvent::Paint: {
         QPainter p(this);
         const QRect shown = shownRect();
-        if (hasFocus()) fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
+        if (showsFocus(this)) fillFrame(p, shown, 3, QColor::fromRgb(kFocusRing));
         else fillFrame(p, shown.adjusted(1, 1, 0, 0), 2, palette().color(QPalette::Base));
         break;
     }
@@ -104,4 +124,12 @@ void TextBox::inputMethodEvent(QInputMethodEvent* e) {
     QInputMethodEvent cut(e->preeditString(), e->attributes());
     cut.setCommitString(e->commitString().left(r), e->replacementStart(), e->replacementLength());
     QPlainTextEdit::inputMethodEvent(&cut);
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    if (!inPicture(this)) return QPlainTextEdit::paintEvent(e);
+    const int width = cursorWidth();
+    setCursorWidth(0);
+    QPlainTextEdit::paintEvent(e);
+    setCursorWidth(width);
 }

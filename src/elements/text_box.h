@@ -9,8 +9,9 @@
 class ClientArea;
 
 // Multi-line, editable, without scroll bars; CR LF shows as a line break.
-// What the user types or pastes stops at kMaxLength characters: laying out
-// one long line costs more than its length, and a description needs far less.
+// Whatever comes in (typed, pasted, set, through accessibility) stops at
+// kMaxLength characters: laying out one long line costs more than its
+// length, and a description needs far less.
 class TextBox final : public QPlainTextEdit {
 public:
     static constexpr int kMaxLength = 4000;
@@ -27,9 +28,13 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    // The text, without the caret in a picture of the scene.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QRect shownRect() const;
+    // Cuts what an insertion brought beyond kMaxLength.
+    void keepWithinBound(int from, int added);
     // Characters that may still come in, in place of the selection.
     int room() const;
 };

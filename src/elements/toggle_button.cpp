@@ -88,8 +88,9 @@ void ToggleButton::paintEvent(QPaintEvent*) {
     }
     if (isDown()) opt.state |= QStyle::State_Sunken;
     opt.state &= ~QStyle::State_HasFocus;  // our own ring instead of the style's faint one
+    if (inPicture(this)) opt.state &= ~QStyle::State_MouseOver;
     p.drawControl(QStyle::CE_PushButton, opt);
-    if (hasFocus()) paintFocusRing(p, rect());
+    if (showsFocus(this)) paintFocusRing(p, rect());
 }
 
 void ToggleButton::focusInEvent(QFocusEvent* e) {

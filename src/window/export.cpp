@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The picture of the scene and the traces of the sweep, written only when the
 // user asks, and atomically.
+#include "app/safe_write.h"
+#include "elements/focus_ring.h"
 #include "window/export_math.h"
 #include "window/form1.h"
 
@@ -11,11 +13,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
-QImage Form1::sceneImage() const { return client->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Form1::sceneImage() const {
+    // Drawn as a worksheet shows it: no focus ring, no hover.
+    client->setProperty(kPictureProperty, true);
+    const QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    client->setProperty(kPictureProperty, false);
+    return image;
+}
 
 void Form1::copyImage() { QGuiApplication::clipboard()->setImage(sceneImage()); }
 
@@ -77,29 +83,17 @@ QString Form1::askSavePath(const QString& title, const QString& suffix, const QS
 }
 
 bool Form1::writeSafely(const QString& path, const QByteArray& data, const QString& title) {
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo dir(folder);
-        const bool folderShut = dir.isDir() && !dir.isWritable();
-        showWriteError(
-            title, writeFailureText(folderShut ? WriteFailure::Folder : WriteFailure::Other, path, file.errorString()));
-        return false;
-    }
-    if (file.write(data) == data.size() && file.commit()) return true;
-    const QString detail = file.errorString();
-    const qint64 room = QStorageInfo(folder).bytesAvailable();
-    showWriteError(
-        title,
-        writeFailureText(room >= 0 && room < data.size() ? WriteFailure::DiskFull : WriteFailure::Other, path, detail));
-    return false;
+    const SaveResult result = saveAtomically(path, data);
+    if (!result.ok()) showWriteError(title, saveFailureText(result, path));
+    return result.ok();
 }
 
 void Form1::showWriteError(const QString& title, const QString& text) {
     // Window-modal and open: the animation runs on behind it.
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("writeError"));
+    // A file's name is never read as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setFont(sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
