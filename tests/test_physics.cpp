@@ -74,6 +74,8 @@ TEST(PhasorMath, AnglesBetweenThePhases) {
             const Phasor* p = named(s, c.name);
             ASSERT_TRUE(p) << c.mode << " " << c.name;
             EXPECT_EQ(phaseDegrees(p->at, s.phasor[0].at), c.degrees) << c.mode << " " << c.name << " " << theta;
+            EXPECT_EQ(p->degrees, c.degrees) << "as the view writes it";
+            EXPECT_EQ(phasors(c.mode, theta, 0, c.pitch, 123.375).phasor[1].degrees, s.phasor[1].degrees) << "at rest";
         }
 }
 
@@ -170,6 +172,11 @@ TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
         if (shown) EXPECT_GT(red, onDash * 9 / 10);
         else EXPECT_EQ(red, 0);
     }
+    if (qEnvironmentVariableIsSet("VELMORIN_PHYSICS_GRABS")) {
+        w->Opt4_Click();
+        run(501 - w->state.ScopeX + 500);
+        grabClient(w->Pc7).save(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS") + QStringLiteral("/flux.png"));
+    }
 }
 
 class PhasorWindow : public Physics {
@@ -233,9 +240,9 @@ TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
                     for (int x = 0; x < img.width(); ++x) n += rgb(img, x, y) == want;
                 EXPECT_GT(n, 40 * zoom / 100) << std::hex << want;
             }
-            if (qEnvironmentVariableIsSet("VELMORIN_PHASOR_GRABS"))
+            if (qEnvironmentVariableIsSet("VELMORIN_PHYSICS_GRABS"))
                 img.save(QStringLiteral("%1/phasors-%2-%3.png")
-                             .arg(qEnvironmentVariable("VELMORIN_PHASOR_GRABS"), paletteName(p))
+                             .arg(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS"), paletteName(p))
                              .arg(zoom));
         }
 }

@@ -56,40 +56,39 @@ ChannelAmplitudes channelAmplitudes(int mode) {
 PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset, double polePitch) {
     PhasorSet s;
     s.reference = std::polar(1.0, rotorAngle);
+    // Amplitudes at angle 0 first: their angles hold at speed 0 too.
     auto add = [&s](const char* name, PhasorColour colour, Complex z, bool sum) {
-        s.phasor[s.count++] = {name, colour, z * s.reference, sum};
+        s.phasor[s.count++] = {name, colour, z, sum, phaseDegrees(z, 1)};
     };
+    double perCount = speed * kUPerCount;
     if (mode == 0 || mode == 1) {
         // The meter reads 100 x speed x (E0 - E1) / 8000 mV for the conductor, / 4000 for the turn.
         s.meter = true;
-        const double perCount = 100 * speed / (mode == 0 ? 8000 : 4000);
-        const Complex e0 = side(0) * perCount;
-        const Complex e1 = side(kPi + pitchOffset * kPi / polePitch) * perCount;
+        perCount = 100 * speed / (mode == 0 ? 8000 : 4000);
+        const Complex e0 = side(0), e1 = side(kPi + pitchOffset * kPi / polePitch);
         add(QT_TRANSLATE_NOOP("PhasorView", "E0"), PhasorColour::L1, e0, false);
         add(QT_TRANSLATE_NOOP("PhasorView", "E1"), PhasorColour::L3, e1, false);
         add(QT_TRANSLATE_NOOP("PhasorView", "E0 − E1"), PhasorColour::Reading, e0 - e1, true);
         s.fullScale = 100 * 10 * (2 * kConductor) / (mode == 0 ? 8000 : 4000);
-        return s;
-    }
-    const double perCount = speed * kUPerCount;
-    if (mode == 6 || mode == 7) {
+    } else if (mode == 6 || mode == 7) {
         const double turn = mode == 6 ? -1 : 1;
         const Complex e3 = side(1.3 * kPi), e4 = side(0.37 * kPi), e5 = side(1.5 * kPi), e8 = side(0.6 * kPi);
-        const Complex c3 = turn * (e3 - e4) * perCount, c4 = -turn * (e4 - e5) * perCount,
-                      c5 = turn * (e5 - e8) * perCount;
+        const Complex c3 = turn * (e3 - e4), c4 = -turn * (e4 - e5), c5 = turn * (e5 - e8);
         add(QT_TRANSLATE_NOOP("PhasorView", "B3"), PhasorColour::L1, c3, false);
         add(QT_TRANSLATE_NOOP("PhasorView", "−B4"), PhasorColour::L3, c4, false);
         add(QT_TRANSLATE_NOOP("PhasorView", "B5"), PhasorColour::Reading, c5, false);
         add(QT_TRANSLATE_NOOP("PhasorView", "L2"), PhasorColour::L2, c3 + c4 + c5, true);
         s.fullScale = std::abs(channelAmplitudes(mode).z[1]) * 10 * kUPerCount;
-        return s;
+    } else {
+        static const char* const names[3] = {QT_TRANSLATE_NOOP("PhasorView", "L1"),
+                                             QT_TRANSLATE_NOOP("PhasorView", "L2"),
+                                             QT_TRANSLATE_NOOP("PhasorView", "L3")};
+        const ChannelAmplitudes a = channelAmplitudes(mode);
+        for (int ch = 0; ch < 3; ++ch)
+            if (a.present[ch]) add(names[ch], PhasorColour(ch), a.z[ch], false);
+        s.fullScale = 100 * 10 * kUPerCount;
     }
-    static const char* const names[3] = {QT_TRANSLATE_NOOP("PhasorView", "L1"), QT_TRANSLATE_NOOP("PhasorView", "L2"),
-                                         QT_TRANSLATE_NOOP("PhasorView", "L3")};
-    const ChannelAmplitudes a = channelAmplitudes(mode);
-    for (int ch = 0; ch < 3; ++ch)
-        if (a.present[ch]) add(names[ch], PhasorColour(ch), a.z[ch] * perCount, false);
-    s.fullScale = 100 * 10 * kUPerCount;
+    for (int i = 0; i < s.count; ++i) s.phasor[i].at *= perCount * s.reference;
     return s;
 }
 

@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +24,8 @@ constexpr Colour kBack = 0x00C0FFFF;
 constexpr Colour kGrid = 0x0078A8B0;
 
 }  // namespace
+
+int PhasorView::rotorDegrees() const { return (phaseDegrees(set_.reference, 1) + 360) % 360; }
 
 PhasorView::PhasorView(const ClientArea* scene, QWidget* parent) : QWidget(parent, Qt::Tool), scene_(scene) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,19 +40,30 @@ void PhasorView::toggle() {
         return;
     }
     // Beside the main window, on its right.
-    if (const QWidget* main = parentWidget()) move(main->frameGeometry().topRight() + QPoint(8, 0));
+    if (const QWidget* main = parentWidget()) {
+        QPoint at = main->frameGeometry().topRight() + QPoint(8, 0);
+        // A window that fills its screen leaves no room beside it: the view goes over its right edge.
+        if (const QScreen* screen = main->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+    }
+    retell();
     show();
 }
 
 void PhasorView::formEvent(FormEvent event, const FormView& view) {
+    // A scope tick changes nothing here: the angle moves with the rotor.
+    if (event == FormEvent::ScopeTick || event == FormEvent::SweepWrap) return;
     const WindowState& s = view.state;
     mode_ = s.WindingMode;
     set_ = phasors(mode_, s.RotorAngle, s.Speed, s.PitchOffset, s.PolePitch);
     if (event == FormEvent::Scale) rescale();
-    // A scope tick changes nothing here: the angle moves with the rotor.
-    if (event == FormEvent::ScopeTick || event == FormEvent::SweepWrap) return;
+    if (!isVisible()) return;
     retell();
-    if (isVisible()) update();
+    update();
 }
 
 QStringList PhasorView::lines() const {
@@ -57,7 +72,7 @@ QStringList PhasorView::lines() const {
     QStringList out;
     for (int i = 0; i < set_.count; ++i) {
         const Phasor& p = set_.phasor[i];
-        const int deg = phaseDegrees(p.at, set_.reference);
+        const int deg = p.degrees;
         const QString angle = (deg > 0   ? QStringLiteral("+")
                                : deg < 0 ? QStringLiteral("−")
                                          : QString()) +
@@ -76,7 +91,7 @@ void PhasorView::rescale() {
 void PhasorView::retell() {
     setWindowTitle(tr("Diagramma dei fasori"));
     setAccessibleName(tr("Diagramma dei fasori"));
-    const QString angle = QString::number(phaseDegrees(set_.reference, 1)) + QStringLiteral("°");
+    const QString angle = QString::number(rotorDegrees()) + QStringLiteral("°");
     setAccessibleDescription(tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle) +
                              lines().join(QStringLiteral("; ")));
 }
@@ -145,7 +160,7 @@ void PhasorView::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawText(QPointF(kTextX, y), windingFacts(mode_).translatedCaption());
     y += lineHeight;
-    p.drawText(QPointF(kTextX, y), tr("angolo del rotore %1°").arg(phaseDegrees(set_.reference, 1)));
+    p.drawText(QPointF(kTextX, y), tr("angolo del rotore %1°").arg(rotorDegrees()));
     y += lineHeight + 6;
     const QStringList text = lines();
     for (int i = 0; i < set_.count; ++i) {

@@ -32,6 +32,7 @@ private:
     void rescale();
     void retell();  // title and accessible texts
     QColor colourOf(PhasorColour c) const;
+    int rotorDegrees() const;  // 0 to 359
 
     const ClientArea* scene_;
     PhasorSet set_;
