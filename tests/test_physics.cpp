@@ -11,6 +11,7 @@
 #include "windings/winding_table.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -156,18 +157,26 @@ TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
         run(400);
         w->removeListener(&spy);
         const QImage img = w->Pc7->client()->canvas();
+        // Dashes end at x = 8m to 8m + 3: column x - 1 of the points at 8m + 2 and
+        // 8m + 3 lies inside one, column 8m + 5 inside a gap.
         int onDash = 0, red = 0, inGap = 0, redInGap = 0;
         for (size_t i = 1; i < spy.flux.size(); ++i) {
             const auto [x, y] = spy.flux[i];
-            // Away from the voltage's own trace and from the dash's ends.
-            if (std::abs(y - spy.trace[i].second) < 4 || std::abs(y - spy.flux[i - 1].second) > 0.5f) continue;
-            const int px = int(x) - 1, py = int(std::lround(y));
-            if (px < 1 || py < 1 || py > 210 || px % 4 == 0 || px % 4 == 3) continue;
-            const bool isRed = rgb(img, px, py) == 0xFF0000u;
-            ((px / 4) % 2 == 0 ? onDash : inGap) += 1;
-            ((px / 4) % 2 == 0 ? red : redInGap) += isRed;
+            // Level, and away from the voltage's own trace.
+            if (std::abs(y - spy.flux[i - 1].second) > 0.5f || std::abs(y - spy.trace[i].second) < 4 ||
+                std::abs(spy.trace[i].second - spy.trace[i - 1].second) > 0.5f)
+                continue;
+            const int ix = int(x), py = int(std::lround(y));
+            const bool dash = ix % 8 == 2 || ix % 8 == 3, gap = ix % 8 == 5;
+            if ((!dash && !gap) || py < 2 || py > 210) continue;
+            const int px = dash ? ix - 1 : ix;
+            bool isRed = false;
+            for (int dy = -1; dy <= 1; ++dy) isRed |= rgb(img, px, py + dy) == 0xFF0000u;
+            (dash ? onDash : inGap) += 1;
+            (dash ? red : redInGap) += isRed;
         }
-        ASSERT_GT(onDash, 50);
+        ASSERT_GT(onDash, 20);
+        ASSERT_GT(inGap, 10);
         EXPECT_EQ(redInGap, 0);
         if (shown) EXPECT_GT(red, onDash * 9 / 10);
         else EXPECT_EQ(red, 0);

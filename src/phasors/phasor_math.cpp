@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "phasors/phasor_math.h"
 
-#include <QtGlobal>
-
 #include <cmath>
 #include <numbers>
 
@@ -66,23 +64,21 @@ PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset
         s.meter = true;
         perCount = 100 * speed / (mode == 0 ? 8000 : 4000);
         const Complex e0 = side(0), e1 = side(kPi + pitchOffset * kPi / polePitch);
-        add(QT_TRANSLATE_NOOP("PhasorView", "E0"), PhasorColour::L1, e0, false);
-        add(QT_TRANSLATE_NOOP("PhasorView", "E1"), PhasorColour::L3, e1, false);
-        add(QT_TRANSLATE_NOOP("PhasorView", "E0 − E1"), PhasorColour::Reading, e0 - e1, true);
+        add("E0", PhasorColour::L1, e0, false);
+        add("E1", PhasorColour::L3, e1, false);
+        add("E0 − E1", PhasorColour::Reading, e0 - e1, true);
         s.fullScale = 100 * 10 * (2 * kConductor) / (mode == 0 ? 8000 : 4000);
     } else if (mode == 6 || mode == 7) {
         const double turn = mode == 6 ? -1 : 1;
         const Complex e3 = side(1.3 * kPi), e4 = side(0.37 * kPi), e5 = side(1.5 * kPi), e8 = side(0.6 * kPi);
         const Complex c3 = turn * (e3 - e4), c4 = -turn * (e4 - e5), c5 = turn * (e5 - e8);
-        add(QT_TRANSLATE_NOOP("PhasorView", "B3"), PhasorColour::L1, c3, false);
-        add(QT_TRANSLATE_NOOP("PhasorView", "−B4"), PhasorColour::L3, c4, false);
-        add(QT_TRANSLATE_NOOP("PhasorView", "B5"), PhasorColour::Reading, c5, false);
-        add(QT_TRANSLATE_NOOP("PhasorView", "L2"), PhasorColour::L2, c3 + c4 + c5, true);
+        add("B3", PhasorColour::L1, c3, false);
+        add("−B4", PhasorColour::L3, c4, false);
+        add("B5", PhasorColour::Reading, c5, false);
+        add("L2", PhasorColour::L2, c3 + c4 + c5, true);
         s.fullScale = std::abs(channelAmplitudes(mode).z[1]) * 10 * kUPerCount;
     } else {
-        static const char* const names[3] = {QT_TRANSLATE_NOOP("PhasorView", "L1"),
-                                             QT_TRANSLATE_NOOP("PhasorView", "L2"),
-                                             QT_TRANSLATE_NOOP("PhasorView", "L3")};
+        static const char* const names[3] = {"L1", "L2", "L3"};
         const ChannelAmplitudes a = channelAmplitudes(mode);
         for (int ch = 0; ch < 3; ++ch)
             if (a.present[ch]) add(names[ch], PhasorColour(ch), a.z[ch], false);

@@ -13,7 +13,7 @@ using Complex = std::complex<double>;
 enum class PhasorColour { L1, L2, L3, Reading };
 
 struct Phasor {
-    const char* name;  // untranslated, context "PhasorView"
+    const char* name;  // a symbol, the same in every language (UTF-8)
     PhasorColour colour;
     Complex at;  // now, in the instrument's units
     bool sum;    // the sum (or difference) of the others

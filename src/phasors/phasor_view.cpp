@@ -77,7 +77,8 @@ QStringList PhasorView::lines() const {
                                : deg < 0 ? QStringLiteral("−")
                                          : QString()) +
                               QString::number(std::abs(deg)) + QStringLiteral("°");
-        out << QStringLiteral("%1  %2  %3 %4").arg(tr(p.name), angle, locale.toString(std::abs(p.at), 'f', 2), unit);
+        out << QStringLiteral("%1  %2  %3 %4")
+                   .arg(QString::fromUtf8(p.name), angle, locale.toString(std::abs(p.at), 'f', 2), unit);
     }
     return out;
 }
