@@ -8,6 +8,7 @@
 #include "scope/flux_math.h"
 #include "scope/scope_math.h"
 #include "support.h"
+#include "windings/winding_math.h"
 #include "windings/winding_table.h"
 
 #include <cmath>

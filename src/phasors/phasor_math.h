@@ -15,8 +15,9 @@ enum class PhasorColour { L1, L2, L3, Reading };
 struct Phasor {
     const char* name;  // a symbol, the same in every language (UTF-8)
     PhasorColour colour;
-    Complex at;  // now, in the instrument's units
-    bool sum;    // the sum (or difference) of the others
+    Complex at;   // now, in the instrument's units
+    bool sum;     // the sum (or difference) of the others
+    int degrees;  // against the rotor angle, whatever the speed (see phaseDegrees)
 };
 
 struct PhasorSet {
