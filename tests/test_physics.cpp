@@ -183,7 +183,8 @@ TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
         else EXPECT_EQ(red, 0);
     }
     if (qEnvironmentVariableIsSet("VELMORIN_PHYSICS_GRABS")) {
-        w->Opt4_Click();
+        // One phase at speed 4: under two periods on the screen, each step of the curves plain.
+        w->state.Speed = 4;
         run(501 - w->state.ScopeX + 500);
         grabClient(w->Pc7).save(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS") + QStringLiteral("/flux.png"));
     }

@@ -135,11 +135,13 @@ void PhasorView::paintEvent(QPaintEvent*) {
         // Its projection: the value the trace or the needle shows now.
         p.setPen(QPen(colour, thin, Qt::DashLine));
         p.drawLine(tip, QPointF(kCentre, tip.y()));
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre, tip);
         const double len = std::hypot(tip.x() - kCentre, tip.y() - kCentre);
+        const QPointF dir = len > 0 ? (tip - centre) / len : QPointF();
+        // The shaft stops inside the head, so that the head's point stays sharp.
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(centre, len > 8 ? tip - dir * 6 : tip);
         if (len > 8) {
-            const QPointF dir = (tip - centre) / len, side(-dir.y(), dir.x());
+            const QPointF side(-dir.y(), dir.x());
             QPainterPath head;
             head.moveTo(tip);
             head.lineTo(tip - dir * 10 + side * 4);
