@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "phasors/phasor_math.h"
 
+#include "induction/induction_math.h"
+#include "induction/meter_scale_math.h"
+#include "scope/scope_math.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
 
 constexpr double kPi = 3.1415;  // the model's own value, so that phasors and traces agree
-constexpr double kConductor = 50;
 
-// 50 sin(theta + phase) as a phasor at angle 0.
-Complex side(double phase) { return std::polar(kConductor, phase); }
+// The conductors' voltages as phasors at angle 0: a signal Im(z e^{i theta})
+// reads Im z at 0 and Re z at a quarter turn.
+struct Sides {
+    Complex E[9];
+};
+Sides sides(int32_t pitchOffset, double polePitch) {
+    const Signals at0 = conductorSignals(0, pitchOffset, polePitch);
+    const Signals quarter = conductorSignals(std::numbers::pi / 2, pitchOffset, polePitch);
+    Sides s;
+    for (int k = 0; k < 9; ++k) s.E[k] = Complex(quarter.E[k], at0.E[k]);
+    return s;
+}
 
-// One unit of speed moves a count of the trace by 1/500 u (25 px a division, a point is speed x value / 20 px).
-constexpr double kUPerCount = 1.0 / 500;
+// Coils 3, 4 and 5 of the hub winding: first side less second side.
+struct HubCoils {
+    Complex c3, c4, c5;
+};
+HubCoils hubCoils() {
+    const Sides s = sides(0, 1);  // the turn's pitch places E1 alone, which no hub coil uses
+    return {s.E[3] - s.E[6], s.E[4] - s.E[7], s.E[5] - s.E[8]};
+}
 
 }  // namespace
 
@@ -39,8 +58,8 @@ ChannelAmplitudes channelAmplitudes(int mode) {
     case 6:
     case 7: {
         // Coils 3, 4 and 5 in series, the middle one reversed; the hub winding shows it turned over.
-        const Complex e3 = side(1.3 * kPi), e4 = side(0.37 * kPi), e5 = side(1.5 * kPi), e8 = side(0.6 * kPi);
-        const Complex sum = (e3 - e4) - (e4 - e5) + (e5 - e8);
+        const HubCoils c = hubCoils();
+        const Complex sum = c.c3 - c.c4 + c.c5;
         set(0, 0);
         set(1, mode == 6 ? -sum : sum);
         set(2, 0);
@@ -58,31 +77,31 @@ PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset
     auto add = [&s](const char* name, PhasorColour colour, Complex z, bool sum) {
         s.phasor[s.count++] = {name, colour, z, sum, phaseDegrees(z, 1)};
     };
-    double perCount = speed * kUPerCount;
+    double perCount = speed * traceVolts(1, 1);
     if (mode == 0 || mode == 1) {
-        // The meter reads 100 x speed x (E0 - E1) / 8000 mV for the conductor, / 4000 for the turn.
         s.meter = true;
-        perCount = 100 * speed / (mode == 0 ? 8000 : 4000);
-        const Complex e0 = side(0), e1 = side(kPi + pitchOffset * kPi / polePitch);
+        perCount = meterReading(1, speed, mode == 0);
+        const Sides turn = sides(pitchOffset, polePitch);
+        const Complex e0 = turn.E[0], e1 = turn.E[1];
         add("E0", PhasorColour::L1, e0, false);
         add("E1", PhasorColour::L3, e1, false);
         add("E0 − E1", PhasorColour::Reading, e0 - e1, true);
-        s.fullScale = 100 * 10 * (2 * kConductor) / (mode == 0 ? 8000 : 4000);
+        s.fullScale = meterReading(2 * std::abs(e0), 10, mode == 0);
     } else if (mode == 6 || mode == 7) {
         const double turn = mode == 6 ? -1 : 1;
-        const Complex e3 = side(1.3 * kPi), e4 = side(0.37 * kPi), e5 = side(1.5 * kPi), e8 = side(0.6 * kPi);
-        const Complex c3 = turn * (e3 - e4), c4 = -turn * (e4 - e5), c5 = turn * (e5 - e8);
+        const HubCoils h = hubCoils();
+        const Complex c3 = turn * h.c3, c4 = -turn * h.c4, c5 = turn * h.c5;
         add("B3", PhasorColour::L1, c3, false);
         add("−B4", PhasorColour::L3, c4, false);
         add("B5", PhasorColour::Reading, c5, false);
         add("L2", PhasorColour::L2, c3 + c4 + c5, true);
-        s.fullScale = std::abs(channelAmplitudes(mode).z[1]) * 10 * kUPerCount;
+        s.fullScale = std::abs(channelAmplitudes(mode).z[1]) * 10 * traceVolts(1, 1);
     } else {
         static const char* const names[3] = {"L1", "L2", "L3"};
         const ChannelAmplitudes a = channelAmplitudes(mode);
         for (int ch = 0; ch < 3; ++ch)
             if (a.present[ch]) add(names[ch], PhasorColour(ch), a.z[ch], false);
-        s.fullScale = 100 * 10 * kUPerCount;
+        s.fullScale = 100 * 10 * traceVolts(1, 1);
     }
     for (int i = 0; i < s.count; ++i) s.phasor[i].at *= perCount * s.reference;
     return s;

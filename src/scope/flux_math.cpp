@@ -2,6 +2,7 @@
 #include "scope/flux_math.h"
 
 #include "phasors/phasor_math.h"
+#include "scope/scope_math.h"
 #include "windings/winding_table.h"
 
 namespace {
@@ -10,8 +11,6 @@ constexpr double kDivPx = 25;
 }  // namespace
 
 double electricalRate(double speed, int poles) { return speed * 50 / 987 * (poles * kPi); }
-
-double traceVolts(double speed, int16_t value) { return speed * value / 20 / kDivPx; }
 
 ChannelFlux channelFlux(int mode, double rotorAngle) {
     // v = Im(z e^{i theta}) counts is speed x v / 500 u; Phi = Re(z e^{i theta}) / 500 / (rate per speed)

@@ -9,10 +9,6 @@
 // and one turn of 987 px spans poles x pi radians.
 double electricalRate(double speed, int poles);
 
-// Trace voltage in u: a point of value v at speed s stands s x v / 20 px from
-// the axis, and a unit is a division of 25 px at X 1.
-double traceVolts(double speed, int16_t value);
-
 struct ChannelFlux {
     bool present[3] = {};
     double value[3] = {};  // u x s

@@ -39,3 +39,5 @@ float dotTop(double speed, int16_t value, int gain, bool rectified) {
     if (rectified && value < 0) value = int16_t(-value);
     return float(104 - ((speed * value) * gain) / 20);
 }
+
+double traceVolts(double speed, double value) { return speed * value / 20 / 25; }
