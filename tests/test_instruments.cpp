@@ -16,7 +16,6 @@ const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 double formulaHz(int mode, double speed, bool rectified) {
     const double pitch = 987.0 / (mode >= 6 ? 10 : 8);
     double f = speed * 50 / (2 * pitch);
-    if (mode == 5) f /= 2;
     return rectified ? 2 * f : f;
 }
 

@@ -3,6 +3,7 @@
 #include "scope/scope_math.h"
 #include "support.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -29,7 +30,7 @@ TEST(ScopeMath, ChannelValuesOfEachMode) {
              {r(100 * std::sin(theta)), r(100 * std::sin(theta + t)), r(100 * std::sin(theta - t))}},
             {5,
              {true, true, true},
-             {r(100 * std::sin(theta / 2)), r(100 * std::sin(theta / 2 + t)), r(100 * std::sin(theta / 2 - t))}},
+             {r(100 * std::sin(theta)), r(100 * std::sin(theta + t)), r(100 * std::sin(theta - t))}},
             {6, {true, true, true}, {0, 123, 0}},
             {7, {true, true, true}, {0, -123, 0}},
         };
@@ -123,6 +124,35 @@ TEST_F(Scope, TracesOfTheThreePhasesLieWhereTheValuesPutThem) {
     const QImage screen = grabClient(w->Pc7);
     const int x = int(w->Sp(0)->left()) + 4, y = int(std::lround(w->Sp(0)->top())) + 4;
     EXPECT_EQ(rgb(screen, x, y), 0xFF0000u);
+}
+
+// The rotor's picture repeats after two pole pitches (247 px, a quarter pixel
+// over) and turns its poles over after one (123 px): every coil, the six wide
+// PIGGOT coils too, sees one electrical period in two pole pitches.
+TEST_F(Scope, ThreePhaseTracesRepeatAfterTwoPolePitchesAndTurnOverAfterOne) {
+    for (auto click : {&Form1::Opt4_Click, &Form1::Opt5_Click}) {
+        (w.form.get()->*click)();
+        SCOPED_TRACE(w->state.WindingMode);
+        w->state.Speed = 1;
+        const auto values = [this] {
+            w->Tim_Timer();
+            std::array<double, 3> v{};
+            for (int ch = 0; ch < 3; ++ch) v[ch] = (104 - w->Sp(ch)->top()) * 20;
+            return v;
+        };
+        for (int start : {0, 40, 100}) {
+            for (int i = 0; i < start; ++i) w->TimerScroll_Timer();
+            const auto before = values();
+            for (int i = 0; i < 123; ++i) w->TimerScroll_Timer();
+            const auto half = values();
+            for (int i = 0; i < 124; ++i) w->TimerScroll_Timer();
+            const auto after = values();
+            for (int ch = 0; ch < 3; ++ch) {
+                EXPECT_NEAR(half[ch], -before[ch], 2) << "L" << ch + 1 << " after one pole pitch";
+                EXPECT_NEAR(after[ch], before[ch], 2) << "L" << ch + 1 << " after two pole pitches";
+            }
+        }
+    }
 }
 
 TEST_F(Scope, RectifiedTracesNeverGoBelowTheAxis) {

@@ -19,14 +19,10 @@ ScopeValues scopeValues(int16_t mode, double theta, double hubSum, int16_t hubCh
         set(1, roundHalfEven16(100 * std::sin(theta + 3.1415 / 2)));
         break;
     case 4:
+    case 5:  // the six wide coils of PIGGOT see the full electrical angle, as the three-phase winding does
         set(0, roundHalfEven16(100 * std::sin(theta)));
         set(1, roundHalfEven16(100 * std::sin(theta + third)));
         set(2, roundHalfEven16(100 * std::sin(theta - third)));
-        break;
-    case 5:
-        set(0, roundHalfEven16(100 * std::sin(theta / 2)));
-        set(1, roundHalfEven16(100 * std::sin(theta / 2 + third)));
-        set(2, roundHalfEven16(100 * std::sin(theta / 2 - third)));
         break;
     case 6:
     case 7:
@@ -43,3 +39,5 @@ float dotTop(double speed, int16_t value, int gain, bool rectified) {
     if (rectified && value < 0) value = int16_t(-value);
     return float(104 - ((speed * value) * gain) / 20);
 }
+
+double traceVolts(double speed, double value) { return speed * value / 20 / 25; }

@@ -14,6 +14,10 @@ struct ScopeValues {
 // The channels a winding mode plots, from the state the last rotor tick left.
 ScopeValues scopeValues(int16_t mode, double rotorAngle, double hubSum, int16_t hubChannel0, int32_t hubChannel2);
 
+// A channel value as the instrument's voltage in u: a point stands
+// speed x value / 20 px from the axis and a unit is a division of 25 px at X 1.
+double traceVolts(double speed, double value);
+
 // Top of a beam dot: the axis less the value scaled by speed and gain, with
 // negative values turned over in "c.c." coupling.
 float dotTop(double speed, int16_t value, int gain, bool rectified);

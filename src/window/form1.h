@@ -21,7 +21,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
+
+class FluxTrace;
+class PhasorView;
 
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
@@ -42,6 +46,10 @@ public:
     void removeListener(FormListener* listener);
     FormView view() const;
     void tell(FormEvent event);
+
+    // The phasor diagram beside the window and the flux on the oscilloscope.
+    PhasorView* phasorView() const { return phasorView_; }
+    FluxTrace& fluxTrace() const { return *fluxTrace_; }
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -234,6 +242,8 @@ private:
     QString lastFolder_;
 
     std::vector<FormListener*> listeners_;
+    PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
+    std::unique_ptr<FluxTrace> fluxTrace_;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;

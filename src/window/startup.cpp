@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
+#include "flux/flux_trace.h"
+#include "phasors/phasor_view.h"
 #include "pictures/icon.h"
 #include "window/form1.h"
 
@@ -19,6 +21,10 @@ Form1::Form1(QString programDir, QWidget* parent)
     connectEvents();
     addScaleKeys();
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
+    phasorView_ = new PhasorView(client, this);
+    addListener(phasorView_);
+    fluxTrace_ = std::make_unique<FluxTrace>(Pc7);
+    addListener(fluxTrace_.get());
 }
 
 bool Form1::event(QEvent* e) {
@@ -38,6 +44,7 @@ Form1::~Form1() {
     // No tick may reach a half-destroyed window.
     TimerScroll->setEnabled(false);
     Tim->setEnabled(false);
+    listeners_.clear();
 }
 
 void Form1::showCentred() {

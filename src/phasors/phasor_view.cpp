@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "phasors/phasor_view.h"
+
+#include "elements/client_area.h"
+#include "windings/winding_math.h"
+#include "windings/winding_table.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Layout of the view at scale 1: the diagram on the left, the readings on the right.
+constexpr int kWidth = 430, kHeight = 250, kCentre = 125, kRadius = 100, kTextX = 260;
+// The oscilloscope's screen, on which every palette keeps its traces legible.
+constexpr Colour kBack = 0x00C0FFFF;
+constexpr Colour kGrid = 0x0078A8B0;
+
+}  // namespace
+
+int PhasorView::rotorDegrees() const { return (phaseDegrees(set_.reference, 1) + 360) % 360; }
+
+PhasorView::PhasorView(const ClientArea* scene, QWidget* parent) : QWidget(parent, Qt::Tool), scene_(scene) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    rescale();
+    retell();
+}
+
+void PhasorView::toggle() {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    // Beside the main window, on its right.
+    if (const QWidget* main = parentWidget()) {
+        QPoint at = main->frameGeometry().topRight() + QPoint(8, 0);
+        // A window that fills its screen leaves no room beside it: the view goes over its right edge.
+        if (const QScreen* screen = main->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+    }
+    retell();
+    show();
+}
+
+void PhasorView::formEvent(FormEvent event, const FormView& view) {
+    // A scope tick changes nothing here: the angle moves with the rotor.
+    if (event == FormEvent::ScopeTick || event == FormEvent::SweepWrap) return;
+    const WindowState& s = view.state;
+    mode_ = s.WindingMode;
+    set_ = phasors(mode_, s.RotorAngle, s.Speed, s.PitchOffset, s.PolePitch);
+    if (event == FormEvent::Scale) rescale();
+    if (!isVisible()) return;
+    retell();
+    update();
+}
+
+QStringList PhasorView::lines() const {
+    const QLocale locale;
+    const QString unit = set_.meter ? QStringLiteral("mV") : QStringLiteral("u");
+    QStringList out;
+    for (int i = 0; i < set_.count; ++i) {
+        const Phasor& p = set_.phasor[i];
+        const int deg = p.degrees;
+        const QString angle = (deg > 0   ? QStringLiteral("+")
+                               : deg < 0 ? QStringLiteral("−")
+                                         : QString()) +
+                              QString::number(std::abs(deg)) + QStringLiteral("°");
+        out << QStringLiteral("%1  %2  %3 %4")
+                   .arg(QString::fromUtf8(p.name), angle, locale.toString(std::abs(p.at), 'f', 2), unit);
+    }
+    return out;
+}
+
+void PhasorView::rescale() {
+    scale_ = scene_ ? scene_->scale() : 1.0;
+    setFixedSize(int(std::lround(kWidth * scale_)), int(std::lround(kHeight * scale_)));
+    update();
+}
+
+void PhasorView::retell() {
+    setWindowTitle(tr("Diagramma dei fasori"));
+    setAccessibleName(tr("Diagramma dei fasori"));
+    const QString angle = QString::number(rotorDegrees()) + QStringLiteral("°");
+    setAccessibleDescription(tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle) +
+                             lines().join(QStringLiteral("; ")));
+}
+
+void PhasorView::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retell();
+    QWidget::changeEvent(e);
+}
+
+QColor PhasorView::colourOf(PhasorColour c) const {
+    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
+    if (c == PhasorColour::Reading) return QColor(Qt::black);
+    const Colour mapped = scene_ ? scene_->scheme().map(trace[int(c)], ColourUse::Trace) : trace[int(c)];
+    return toQColor(mapped);
+}
+
+void PhasorView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(kBack));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale_, scale_);
+    const QPointF centre(kCentre, kCentre);
+    const double unit = kRadius / set_.fullScale;
+    const double thin = 1 / scale_;  // one device pixel
+
+    // The circle of the highest speed and the axes; the vertical one carries the values shown.
+    p.setPen(QPen(toQColor(kGrid), thin, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, kRadius, kRadius);
+    p.setPen(QPen(toQColor(kGrid), thin));
+    p.drawLine(QPointF(kCentre - kRadius - 8, kCentre), QPointF(kCentre + kRadius + 8, kCentre));
+    p.setPen(QPen(Qt::black, thin));
+    p.drawLine(QPointF(kCentre, kCentre - kRadius - 8), QPointF(kCentre, kCentre + kRadius + 8));
+
+    for (int i = 0; i < set_.count; ++i) {
+        const Phasor& ph = set_.phasor[i];
+        const QPointF tip = centre + QPointF(ph.at.real(), -ph.at.imag()) * unit;
+        const QColor colour = colourOf(ph.colour);
+        const double width = (ph.sum ? 3 : 2) * std::max(1, scene_ ? scene_->scheme().traceWidth() : 1);
+        // Its projection: the value the trace or the needle shows now.
+        p.setPen(QPen(colour, thin, Qt::DashLine));
+        p.drawLine(tip, QPointF(kCentre, tip.y()));
+        const double len = std::hypot(tip.x() - kCentre, tip.y() - kCentre);
+        const QPointF dir = len > 0 ? (tip - centre) / len : QPointF();
+        // The shaft stops inside the head, so that the head's point stays sharp.
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(centre, len > 8 ? tip - dir * 6 : tip);
+        if (len > 8) {
+            const QPointF side(-dir.y(), dir.x());
+            QPainterPath head;
+            head.moveTo(tip);
+            head.lineTo(tip - dir * 10 + side * 4);
+            head.lineTo(tip - dir * 10 - side * 4);
+            head.closeSubpath();
+            p.fillPath(head, colour);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(kCentre, tip.y()), 2.5, 2.5);
+    }
+
+    // The readings: a swatch of each colour, then the text in black.
+    QFont f = QApplication::font();
+    f.setPixelSize(13);
+    p.setFont(f);
+    const int lineHeight = 22;
+    int y = 24;
+    p.setPen(Qt::black);
+    p.drawText(QPointF(kTextX, y), windingFacts(mode_).translatedCaption());
+    y += lineHeight;
+    p.drawText(QPointF(kTextX, y), tr("angolo del rotore %1°").arg(rotorDegrees()));
+    y += lineHeight + 6;
+    const QStringList text = lines();
+    for (int i = 0; i < set_.count; ++i) {
+        const Phasor& ph = set_.phasor[i];
+        p.setPen(QPen(colourOf(ph.colour), ph.sum ? 4 : 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(kTextX, y - 4), QPointF(kTextX + 16, y - 4));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(kTextX + 24, y), text[i]);
+        y += lineHeight;
+    }
+    p.setPen(Qt::black);
+    const QString note = set_.meter ? tr("verticale: lettura dello strumento") : tr("verticale: valore delle tracce");
+    p.drawText(QRectF(kTextX, kHeight - 46, kWidth - kTextX - 6, 40), Qt::TextWordWrap | Qt::AlignBottom, note);
+}

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+// The physics behind the instruments: the phasors against the traces and the
+// needle, the flux against the voltage, and the two views that show them.
+#include "flux/flux_trace.h"
+#include "induction/induction_math.h"
+#include "induction/meter_scale_math.h"
+#include "phasors/phasor_view.h"
+#include "scope/flux_math.h"
+#include "scope/scope_math.h"
+#include "support.h"
+#include "windings/winding_math.h"
+#include "windings/winding_table.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kAngles[] = {0.0, 0.7, 2.5, 4.0, 17.3, 31.4};
+constexpr double kSpeeds[] = {1, 4, 10};
+
+const Phasor* named(const PhasorSet& s, const char* name) {
+    for (int i = 0; i < s.count; ++i)
+        if (std::string(s.phasor[i].name) == name) return &s.phasor[i];
+    return nullptr;
+}
+
+// Every winding: each phasor's projection is what its trace or the needle
+// shows at the same tick, and a sum is the sum of the others.
+TEST(PhasorMath, ProjectionsAreTheTracesAndTheNeedle) {
+    const char* channel[3] = {"L1", "L2", "L3"};
+    for (int mode = 0; mode < kWindingCount; ++mode)
+        for (double theta : kAngles)
+            for (double speed : kSpeeds)
+                for (int32_t pitch : {0, -61, 100}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "mode " << mode << " theta " << theta << " speed " << speed << " pitch " << pitch);
+                    const PhasorSet s = phasors(mode, theta, speed, pitch, 123.375);
+                    const Signals sig = conductorSignals(theta, pitch, 123.375);
+                    if (mode < 2) {
+                        const Phasor* reading = named(s, "E0 − E1");
+                        ASSERT_TRUE(reading);
+                        EXPECT_NEAR(reading->at.imag(), meterReading(sig.E[0] - sig.E[1], speed, mode == 0), 1e-3);
+                        EXPECT_NEAR(std::abs(s.phasor[0].at + -s.phasor[1].at - reading->at), 0, 1e-9);
+                        continue;
+                    }
+                    const ScopeValues v = scopeValues(mode, theta, sig.hubSum, 0, 0);
+                    const double rounding = traceVolts(speed, 1) / 2 + 1e-9;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        if (!v.present[ch] || v.value[ch] == 0) continue;
+                        const Phasor* p = named(s, channel[ch]);
+                        ASSERT_TRUE(p) << channel[ch];
+                        EXPECT_NEAR(p->at.imag(), traceVolts(speed, v.value[ch]), rounding) << channel[ch];
+                    }
+                    Complex parts = 0, sum = 0;
+                    for (int i = 0; i < s.count; ++i) (s.phasor[i].sum ? sum : parts) += s.phasor[i].at;
+                    if (mode >= 6) EXPECT_NEAR(std::abs(parts - sum), 0, 1e-9) << "the series sum";
+                }
+}
+
+// Angles against the first phasor, as the view writes them.
+TEST(PhasorMath, AnglesBetweenThePhases) {
+    struct Case {
+        int mode;
+        int32_t pitch;
+        const char* name;
+        int degrees;
+    };
+    const Case cases[] = {
+        {0, 0, "E1", 180}, {1, 0, "E1", 180},  {1, -61, "E1", 91}, {1, 100, "E1", -34}, {3, 0, "L2", 90},
+        {4, 0, "L2", 120}, {4, 0, "L3", -120}, {5, 0, "L2", 120},  {5, 0, "L3", -120},
+    };
+    for (const Case& c : cases)
+        for (double theta : kAngles) {
+            const PhasorSet s = phasors(c.mode, theta, 10, c.pitch, 123.375);
+            const Phasor* p = named(s, c.name);
+            ASSERT_TRUE(p) << c.mode << " " << c.name;
+            EXPECT_EQ(phaseDegrees(p->at, s.phasor[0].at), c.degrees) << c.mode << " " << c.name << " " << theta;
+            EXPECT_EQ(p->degrees, c.degrees) << "as the view writes it";
+            EXPECT_EQ(phasors(c.mode, theta, 0, c.pitch, 123.375).phasor[1].degrees, s.phasor[1].degrees) << "at rest";
+        }
+}
+
+// e = -dPhi/dt: the flux's rate of change, at the rotor's pace, is the
+// voltage the trace shows, within the rounding of its value.
+TEST(FluxMath, MinusTheRateOfChangeOfTheFluxIsTheTrace) {
+    const double h = 1e-6;
+    for (int mode = 2; mode < kWindingCount; ++mode)
+        for (double theta : kAngles)
+            for (double speed : kSpeeds) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " theta " << theta << " speed " << speed);
+                const double hub = conductorSignals(theta, 0, 123.375).hubSum;
+                const ScopeValues v = scopeValues(mode, theta, hub, 0, 0);
+                const ChannelFlux before = channelFlux(mode, theta - h), after = channelFlux(mode, theta + h);
+                const double rate = electricalRate(speed, windingFacts(mode).poles);
+                for (int ch = 0; ch < 3; ++ch) {
+                    EXPECT_EQ(before.present[ch], v.present[ch] && (mode < 6 || ch == 1)) << "L" << ch + 1;
+                    if (!before.present[ch]) continue;
+                    const double e = -(after.value[ch] - before.value[ch]) / (2 * h) * rate;
+                    EXPECT_NEAR(e, traceVolts(speed, v.value[ch]), traceVolts(speed, 1) / 2 + 1e-6) << "L" << ch + 1;
+                }
+            }
+}
+
+// The flux's height does not follow the speed and stays on the screen.
+TEST(FluxMath, PeaksAtAFixedHeightOnTheScreen) {
+    struct Case {
+        int mode;
+        double divisions;
+    };
+    for (const Case c : {Case{2, 1.57}, Case{4, 1.57}, Case{5, 1.57}, Case{6, 3.58}, Case{7, 3.58}}) {
+        double peak = 0;
+        for (int i = 0; i < 2000; ++i)
+            peak = std::max(peak, std::abs(channelFlux(c.mode, i * 0.00315).value[c.mode >= 6]));
+        EXPECT_NEAR(peak / kFluxPerDiv, c.divisions, 0.01) << "mode " << c.mode;
+        EXPECT_GT(fluxTop(peak, kScopeAxisY), 0);
+        EXPECT_LT(fluxTop(-peak, kScopeAxisY), 215);
+    }
+}
+
+class Physics : public ::testing::Test {
+protected:
+    // Rotor and oscilloscope ticks in their real ratio, the parts told of each.
+    void run(int scopeTicks) {
+        for (int i = 0; i < scopeTicks; ++i) {
+            if (i % 5 == 0) {
+                w->TimerScroll_Timer();
+                w->tell(FormEvent::RotorTick);
+            }
+            w->Tim_Timer();
+            w->tell(FormEvent::ScopeTick);
+        }
+    }
+    QTemporaryDir dir;
+    Window w{dir.path()};
+};
+
+// Where the flux curve was plotted, as the oscilloscope saw it.
+struct FluxSpy : FormListener {
+    std::vector<std::pair<float, float>> flux, trace;
+    void formEvent(FormEvent, const FormView&) override {}
+    void tracePlotted(int channel, float x, float top, const FormView& v) override {
+        if (channel != 0) return;
+        flux.emplace_back(x, fluxTop(channelFlux(v.state.WindingMode, v.state.RotorAngle).value[0], kScopeAxisY));
+        trace.emplace_back(x, top);
+    }
+};
+
+TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
+    w->Opt2_Click();
+    w->state.Speed = 10;
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        w->fluxTrace().setShown(shown);
+        run(501 - w->state.ScopeX);  // a fresh screen
+        FluxSpy spy;
+        w->addListener(&spy);
+        run(400);
+        w->removeListener(&spy);
+        const QImage img = w->Pc7->client()->canvas();
+        // Dashes end at x = 8m to 8m + 3: column x - 1 of the points at 8m + 2 and
+        // 8m + 3 lies inside one, column 8m + 5 inside a gap.
+        int onDash = 0, red = 0, inGap = 0, redInGap = 0;
+        for (size_t i = 1; i < spy.flux.size(); ++i) {
+            const auto [x, y] = spy.flux[i];
+            // Level, and away from the voltage's own trace.
+            if (std::abs(y - spy.flux[i - 1].second) > 0.5f || std::abs(y - spy.trace[i].second) < 4 ||
+                std::abs(spy.trace[i].second - spy.trace[i - 1].second) > 0.5f)
+                continue;
+            const int ix = int(x), py = int(std::lround(y));
+            const bool dash = ix % 8 == 2 || ix % 8 == 3, gap = ix % 8 == 5;
+            if ((!dash && !gap) || py < 2 || py > 210) continue;
+            const int px = dash ? ix - 1 : ix;
+            bool isRed = false;
+            for (int dy = -1; dy <= 1; ++dy) isRed |= rgb(img, px, py + dy) == 0xFF0000u;
+            (dash ? onDash : inGap) += 1;
+            (dash ? red : redInGap) += isRed;
+        }
+        ASSERT_GT(onDash, 20);
+        ASSERT_GT(inGap, 10);
+        EXPECT_EQ(redInGap, 0);
+        if (shown) EXPECT_GT(red, onDash * 9 / 10);
+        else EXPECT_EQ(red, 0);
+    }
+    if (qEnvironmentVariableIsSet("VELMORIN_PHYSICS_GRABS")) {
+        // One phase at speed 4: under two periods on the screen, each step of the curves plain.
+        w->state.Speed = 4;
+        run(501 - w->state.ScopeX + 500);
+        grabClient(w->Pc7).save(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS") + QStringLiteral("/flux.png"));
+    }
+}
+
+class PhasorWindow : public Physics {
+protected:
+    void SetUp() override {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    }
+    PhasorView* view() { return w->phasorView(); }
+};
+
+TEST_F(PhasorWindow, OpensBesideTheWindowTurnsWithTheRotorAndTellsItsAngles) {
+    ASSERT_FALSE(view()->isVisible()) << "closed at the start";
+    view()->toggle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
+    EXPECT_TRUE(view()->isWindow());
+    EXPECT_EQ(view()->parentWidget(), w.form.get());
+    w->Opt4_Click();
+    w->tell(FormEvent::Mode);
+    w->state.Speed = 10;
+    run(5);
+    const QStringList text = view()->lines();
+    ASSERT_EQ(text.size(), 3);
+    const QString two = QLocale().toString(2.0, 'f', 2);
+    EXPECT_EQ(text[1], QStringLiteral("L2  +120°  %1 u").arg(two)) << text[1].toStdString();
+    EXPECT_TRUE(view()->accessibleDescription().contains(QStringLiteral("L3  −120°  %1 u").arg(two)))
+        << view()->accessibleDescription().toStdString();
+    // The arrow of L1 turns with the rotor: its tip's pixels move.
+    const QImage a = grabImage(view());
+    run(15);
+    const QImage b = grabImage(view());
+    EXPECT_NE(a, b);
+    // Held, a single step turns it too.
+    w->ChH->click();
+    const QImage held = grabImage(view());
+    w->StepHeld();
+    EXPECT_NE(grabImage(view()), held);
+    view()->toggle();
+    EXPECT_FALSE(view()->isVisible());
+}
+
+// In every palette and at two scales the arrows stand in the traces' mapped colours.
+TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
+    view()->toggle();
+    w->Opt3_Click();
+    w->state.Speed = 10;
+    run(5);
+    for (Palette p : {Palette::Classic, Palette::Projector, Palette::Colorblind})
+        for (int zoom : {100, 200}) {
+            SCOPED_TRACE(testing::Message() << paletteName(p).toStdString() << " " << zoom);
+            w->setColourScheme(p);
+            w->setZoom(zoom);
+            run(5);
+            EXPECT_EQ(view()->width(), int(std::lround(430 * w->client->scale())));
+            const QImage img = grabImage(view());
+            const ColourScheme scheme{p};
+            for (Colour c : {Colour(kRed), Colour(kGreen)}) {
+                const uint32_t want = toQColor(scheme.map(c, ColourUse::Trace)).rgb() & 0xFFFFFFu;
+                int n = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) n += rgb(img, x, y) == want;
+                EXPECT_GT(n, 40 * zoom / 100) << std::hex << want;
+            }
+            if (qEnvironmentVariableIsSet("VELMORIN_PHYSICS_GRABS"))
+                img.save(QStringLiteral("%1/phasors-%2-%3.png")
+                             .arg(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS"), paletteName(p))
+                             .arg(zoom));
+        }
+}
+
+}  // namespace
