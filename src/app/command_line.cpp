@@ -2,14 +2,23 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
-#include "elements/colour_scheme.h"
 #include "app/message_math.h"
+#include "elements/colour_scheme.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
 
 namespace {
+
+// "classic (classici, il predefinito), projector (per il proiettore), ..."
+QString paletteChoices(const QTranslator& texts) {
+    QStringList choices;
+    for (const PaletteRow& row : kPalettes)
+        choices << QStringLiteral("%1 (%2)").arg(QLatin1String(row.name),
+                                                 programText(texts, "CommandLine", row.helpText));
+    return choices.join(QStringLiteral(", "));
+}
 
 struct Options {
     QCommandLineOption help, version, fullScreen, zoom, language, palette;
@@ -37,12 +46,9 @@ Options makeOptions(const QTranslator& texts) {
                            say(QT_TRANSLATE_NOOP("CommandLine", "Lingua dei testi: %1 (senza l'opzione: %2)."))
                                .arg(programLanguages().join(QStringLiteral(", ")), QLatin1String(kSourceLanguage)),
                            say(QT_TRANSLATE_NOOP("CommandLine", "lingua"))),
-        QCommandLineOption(
-            QStringLiteral("palette"),
-            say(QT_TRANSLATE_NOOP("CommandLine", "Colori della scena: %1 (classici, il predefinito), %2 (per il "
-                                                 "proiettore) o %3 (per chi confonde i colori)."))
-                .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
-            say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
+        QCommandLineOption(QStringLiteral("palette"),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "Colori della scena: %1.")).arg(paletteChoices(texts)),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
     };
 }
 
@@ -146,9 +152,8 @@ CommandLine parseCommandLine(const QStringList& args) {
         const QString value = parser.value(options.palette);
         if (!paletteNamed(value))
             return stop(2, programText(texts, "CommandLine",
-                                       QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n"))
-                               .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2),
-                                    printable(value)));
+                                       QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole uno tra %2, non '%3'.\n"))
+                               .arg(name, paletteNames().join(QStringLiteral(", ")), printable(value)));
         c.palette = value;
     }
     return c;
