@@ -28,7 +28,7 @@ std::vector<Option> helpOptions(const QString& help) {
     QString text;
     const auto finish = [&] {
         if (options.empty()) return;
-        text.remove(QRegularExpression(QStringLiteral("\\([^)]*\\)")));
+        text.remove(QRegularExpression(QStringLiteral("\\s*\\([^)]*\\)")));
         static const QRegularExpression list(QStringLiteral(": ([a-z]+(?:, [a-z]+)*)")),
             number(QStringLiteral("\\b\\d+\\b"));
         for (const auto& m : list.globalMatch(text)) options.back().values << m.captured(1).split(QStringLiteral(", "));
@@ -132,12 +132,15 @@ TEST(DocumentEntries, StopAtTheNextOption) {
                                    "  -h, --help       Aiuto.\n"
                                    "  --language <l>   Lingua: it, en (senza: it).\n"
                                    "  --zoom <p>       Da 100 a\n"
-                                   "                   300 (Ctrl + e Ctrl -).\n"));
-    ASSERT_EQ(o.size(), 3u);
+                                   "                   300 (Ctrl + e Ctrl -).\n"
+                                   "  --palette <c>    Colori: classic (classici), a (per\n"
+                                   "                   il proiettore).\n"));
+    ASSERT_EQ(o.size(), 4u);
     EXPECT_EQ(o[0].name, QStringLiteral("--help"));
     EXPECT_TRUE(o[0].values.isEmpty());
     EXPECT_EQ(o[1].values, (QStringList{"it", "en"}));
     EXPECT_EQ(o[2].values, (QStringList{"100", "300"}));
+    EXPECT_EQ(o[3].values, (QStringList{"classic", "a"}));
 }
 
 }  // namespace

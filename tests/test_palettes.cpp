@@ -198,8 +198,9 @@ TEST_P(Legibility, EveryLabelOfEveryWindingStandsOut) {
             if (t % 5 == 0) w.TimerScroll_Timer();
             w.Tim_Timer();
         }
-        for (ClientArea* area : w.findChildren<ClientArea*>()) {
-            if (!area->isVisibleTo(&w)) continue;
+        for (QWidget* widget : w.findChildren<QWidget*>()) {
+            auto* area = dynamic_cast<ClientArea*>(widget);  // no meta-object of its own
+            if (!area || !area->isVisibleTo(&w)) continue;
             const QImage img = grabImage(area);
             for (const ClientArea::Entry& e : area->entries()) {
                 const auto* label = dynamic_cast<const Label*>(e.graphic);
