@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     Form1 window;
     if (desktopAsksHighContrast(qEnvironmentVariable("GTK_THEME"), QIcon::themeName()))
         followDesktopPalette(&window, desktop);
-    window.setColourScheme(paletteNamed(options.palette).value_or(Palette::Classic));
+    window.palettes->set(paletteNamed(options.palette).value_or(Palette::Classic));
     window.setDisplayScale(displayScale(scaleFactor, screenScales, window.screen()));
     window.setZoom(options.zoom);
     window.Form_Load();

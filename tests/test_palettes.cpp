@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         w = std::make_unique<Form1>(empty.path());  // no field image: coils stand on the view's grey
         w->setDisplayScale(std::get<1>(GetParam()));
         w->Form_Load();
-        w->setColourScheme(std::get<0>(GetParam()));
+        w->palettes->set(std::get<0>(GetParam()));
     }
     // Runs the three-phase scope for a while at full speed.
     QImage scope() {
@@ -77,9 +78,9 @@ TEST_P(Palettes, TracesDotsMarkersAndLettersMeetTheirFigures) {
     std::map<QRgb, int> count;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < int(480 * scale); ++x) ++count[img.pixel(x, y)];
-    const QRgb back =
-        std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+    const QRgb back = std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
     // Only coloured pixels: not the background, the axis, the frames' greys and whites.
     std::erase_if(count, [&](const auto& e) {
         const QColor c = QColor::fromRgb(e.first);
@@ -161,6 +162,67 @@ TEST_P(Palettes, TracesDotsMarkersAndLettersMeetTheirFigures) {
         EXPECT_GE(coilContrast, 3);
     }
 }
+
+// The best contrast of any pixel in the box against the box's commonest one,
+// which is what the text stands on.
+double glyphContrast(const QImage& img, QRect box) {
+    std::map<QRgb, int> count;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) ++count[img.pixel(x, y)];
+    const QRgb ground = std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    double best = 1;
+    for (const auto& [c, n] : count) best = std::max(best, contrastRatio(c, ground));
+    return best;
+}
+
+class Legibility : public ::testing::TestWithParam<Palette> {};
+
+// Every text of the scene, in every winding, read on the rendered pixels.
+TEST_P(Legibility, EveryLabelOfEveryWindingStandsOut) {
+    const Palette palette = GetParam();
+    Form1 w;  // with the field images beside the tests: the pole letters stand on them
+    w.Form_Load();
+    w.palettes->set(palette);
+    // The yellow pole letters on the field picture are the classic look's own colours.
+    const std::set<const Label*> classicLetters{w.Lc1, w.Lc2, w.Lc3};
+    OptionButton* windings[] = {w.Opt0, w.Opt1, w.Opt2, w.Opt3, w.Opt4, w.Opt5, w.Opt6, w.Opt7};
+    double least = 99;
+    QString leastName;
+    int measured = 0;
+    for (OptionButton* winding : windings) {
+        winding->click();
+        for (int i = 0; i < 5; ++i) w.BtPlus_Click();
+        for (int t = 0; t < 150; ++t) {  // readouts and markers with something to show
+            if (t % 5 == 0) w.TimerScroll_Timer();
+            w.Tim_Timer();
+        }
+        for (QWidget* widget : w.findChildren<QWidget*>()) {
+            auto* area = dynamic_cast<ClientArea*>(widget);  // no meta-object of its own
+            if (!area || !area->isVisibleTo(&w)) continue;
+            const QImage img = grabImage(area);
+            for (const ClientArea::Entry& e : area->entries()) {
+                const auto* label = dynamic_cast<const Label*>(e.graphic);
+                if (!label || !label->visible() || label->caption().trimmed().isEmpty()) continue;
+                if (palette == Palette::Classic && classicLetters.count(label)) continue;
+                const QRect box = label->bounds() & img.rect();
+                if (box.isEmpty()) continue;
+                const double c = glyphContrast(img, box);
+                ++measured;
+                EXPECT_GE(c, 4.5) << qPrintable(paletteName(palette)) << ", " << qPrintable(w.Lab6->caption()) << ": \""
+                                  << qPrintable(label->caption()) << "\"";
+                if (c < least) least = c, leastName = label->caption();
+            }
+        }
+    }
+    EXPECT_GT(measured, 8 * 10);
+    std::printf("%-10s least text contrast %.2f : 1 (\"%s\"), %d labels measured\n", qPrintable(paletteName(palette)),
+                least, qPrintable(leastName), measured);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPalette, Legibility,
+                         ::testing::Values(Palette::Classic, Palette::Projector, Palette::Colorblind));
 
 INSTANTIATE_TEST_SUITE_P(EveryPaletteAt1xAnd2x, Palettes,
                          ::testing::Combine(::testing::Values(Palette::Classic, Palette::Projector,

@@ -13,6 +13,15 @@
 
 namespace {
 
+// "classic (classici, il predefinito), projector (per il proiettore), ..."
+QString paletteChoices(const QTranslator& texts) {
+    QStringList choices;
+    for (const PaletteRow& row : kPalettes)
+        choices << QStringLiteral("%1 (%2)").arg(QLatin1String(row.name),
+                                                 programText(texts, "CommandLine", row.helpText));
+    return choices.join(QStringLiteral(", "));
+}
+
 struct Options {
     QCommandLineOption help, version, fullScreen, zoom, language, palette;
 };
@@ -40,10 +49,7 @@ Options makeOptions(const QTranslator& texts) {
                                .arg(programLanguages().join(QStringLiteral(", ")), QLatin1String(kSourceLanguage)),
                            say(QT_TRANSLATE_NOOP("CommandLine", "lingua"))),
         QCommandLineOption(QStringLiteral("palette"),
-                           say(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "Colori della scena: %1 (classici, il predefinito), %2 (per il "
-                                                 "proiettore) o %3 (per chi confonde i colori)."))
-                               .arg(paletteNames().at(0), paletteNames().at(1), paletteNames().at(2)),
+                           say(QT_TRANSLATE_NOOP("CommandLine", "Colori della scena: %1.")).arg(paletteChoices(texts)),
                            say(QT_TRANSLATE_NOOP("CommandLine", "colori"))),
     };
 }
@@ -167,10 +173,9 @@ CommandLine parseCommandLine(const QStringList& args) {
     if (parser.isSet(options.palette)) {
         const QString value = parser.value(options.palette);
         if (!paletteNamed(value))
-            return stop(
-                2, programText(texts, "CommandLine",
-                               QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole %2, %3 o %4, non '%5'.\n"))
-                       .arg(name, paletteNames().at(0), paletteNames().at(1), paletteNames().at(2), printable(value)));
+            return stop(2, programText(texts, "CommandLine",
+                                       QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole uno tra %2, non '%3'.\n"))
+                               .arg(name, paletteNames().join(QStringLiteral(", ")), printable(value)));
         c.palette = value;
     }
     return c;

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "elements/colour.h"
+#include "elements/palette_table.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-enum class Palette { Classic, Projector, Colorblind };
-
-// What a colour paints: the same value is a coil's fill, a marker, a trace.
-enum class ColourUse { Back, Stroke, Trace, Fill, Text };
 
 // The palette the scene is painted in. The logic writes the classic colours;
 // the element layer maps them here when it paints.
@@ -19,11 +15,14 @@ struct ColourScheme {
     Palette palette = Palette::Classic;
     Colour map(Colour c, ColourUse use) const;
     // Trace width in thin-line widths.
-    int traceWidth() const { return palette == Palette::Projector ? 2 : 1; }
-    // Text standing on a picture gets a dark backing of its own.
-    bool backsTextOnPictures() const { return palette == Palette::Projector; }
+    int traceWidth() const { return paletteRow(palette).traceWidth; }
+    bool backsTextOnPictures() const { return paletteRow(palette).backsText; }
     bool operator==(const ColourScheme&) const = default;
 };
+
+// The backing of text painted in `text` on a picture: black or white,
+// whichever stands further from it.
+QColor textBacking(QColor text);
 
 std::optional<Palette> paletteNamed(const QString& name);
 QString paletteName(Palette p);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "elements/label.h"
 
-
 #include "elements/focus_ring.h"
 #include "elements/mapping.h"
 #include <QAccessible>
@@ -29,8 +28,9 @@ void Label::announce() {
 
 void Label::paint(QPainter& p) const {
     QRect r = bounds();
+    const QColor fore = owner_->paintColour(style_.fore, ColourUse::Text);
     if (!style_.transparent) p.fillRect(r, owner_->paintColour(style_.back, ColourUse::Back));
-    else if (owner_->isCanvas() && owner_->scheme().backsTextOnPictures()) p.fillRect(r, Qt::black);
+    else if (owner_->isCanvas() && owner_->scheme().backsTextOnPictures()) p.fillRect(r, textBacking(fore));
     if (style_.border == Border::Thin) {
         // Four filled bands: a pen would fall between device pixels.
         const int b = map().borderPixels();
@@ -43,6 +43,6 @@ void Label::paint(QPainter& p) const {
         font_ = map().scaledFont(elementFont(style_.family, style_.points));
     }
     p.setFont(font_);
-    p.setPen(owner_->paintColour(style_.fore, ColourUse::Text));
+    p.setPen(fore);
     p.drawText(r, int(style_.align | Qt::AlignTop | Qt::TextWordWrap), caption_);
 }

@@ -60,7 +60,10 @@ QMenu* Form1::buildContextMenu() {
     connect(
         addItem(menu, QCoreApplication::translate("Menu", "100 %"), QStringLiteral("Ctrl+0"), sized && zoom() != 100),
         &QAction::triggered, this, [this] { setZoom(100); });
-    addPaletteMenu(menu);  // "Colori": the palette, for as long as the program runs
+    // "Colori": the palette, for as long as the program runs.
+    QMenu* colours = menu->addMenu(QCoreApplication::translate("Form1", "Colori"));
+    colours->setFont(menu->font());  // a submenu is a window of its own: the zoom does not reach it
+    palettes->fillMenu(colours);
     menu->addSeparator();
     connect(addItem(menu, QCoreApplication::translate("Menu", "Tasti…"), keyName(KeyCommand::Help), true),
             &QAction::triggered, this, later([this] { showKeyHelp(); }));

@@ -5,11 +5,12 @@
 
 #include "elements/elements.h"
 #include "elements/surface_store.h"
+#include "palettes/palettes.h"
 #include "scope/scope_measure_math.h"
+#include "scope/trace_record.h"
 #include "ticks/timer.h"
 #include "window/form_listener.h"
 #include "window/frame_pacer.h"
-#include "scope/trace_record.h"
 #include "window/keys_math.h"
 #include "window/window_state.h"
 
@@ -41,6 +42,7 @@ public:
     const QString& programDir() const { return programDir_; }
 
     // ---- the parts beside the window -----------------------------------------
+    std::unique_ptr<Palettes> palettes;
     // Listeners are told after each handler and tick; they must outlive the window's ticks.
     void addListener(FormListener* listener);
     void removeListener(FormListener* listener);
@@ -66,16 +68,12 @@ public:
     bool fullScreen() const { return fullScreen_; }
     static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
-    // ---- assistive technology and palettes (speech.cpp, palette.cpp) --------
+    // ---- assistive technology (speech.cpp) ------------------------------------
     // Names, roles and descriptions of the scene for assistive technology.
     void DescribeScene();
     // What the rotor view shows in the current winding.
     void TellRotor();
     void TellMeter(double value);
-    void setColourScheme(Palette p);
-    Palette colourScheme() const { return client->scheme().palette; }
-    // A "Colori" submenu of the palettes, for the context menu.
-    void addPaletteMenu(QMenu* menu);
     Readout *SpeedLevel = nullptr, *MeterValue = nullptr;  // for assistive technology
 
     // ---- handlers -----------------------------------------------------------

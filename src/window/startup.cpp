@@ -17,6 +17,7 @@ Form1::Form1(QString programDir, QWidget* parent)
       }),
       programDir_(std::move(programDir)) {
     buildLayout();
+    palettes = std::make_unique<Palettes>(client, [this] { tell(FormEvent::Palette); });
     DescribeScene();
     connectEvents();
     addScaleKeys();
