@@ -40,7 +40,7 @@ std::vector<MeterMark> meterMarks() {
 
 std::vector<double> meterNumbers() {
     std::vector<double> numbers;
-    const int steps = int(std::lround(kMeterFullScale / kMeterNumberStep));
+    const int steps = int(std::floor(kMeterFullScale / kMeterNumberStep));
     for (int i = -steps; i <= steps; ++i) numbers.push_back(i * kMeterNumberStep);
     return numbers;
 }
