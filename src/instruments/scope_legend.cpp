@@ -36,6 +36,9 @@ ScopeLegend::ScopeLegend(ClientArea* root, ClientArea* scope) {
                           kButtonFace, 1, false);
     scaleLabel = foot->client()->add<Label>(4, 1, 220, 15, QString(), readoutStyle());
     phaseLabel = foot->client()->add<Label>(230, 1, 262, 15, QString(), readoutStyle(Qt::AlignRight));
+    // Until a winding with an oscilloscope is chosen.
+    head->setVisible(false);
+    foot->setVisible(false);
 }
 
 void ScopeLegend::show(const WindingFacts& winding) {
