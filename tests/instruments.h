@@ -3,17 +3,25 @@
 // the two timers keep, with the controls a teacher uses.
 #pragma once
 
+#include "instruments/instruments.h"
+#include "scope/time_base.h"
 #include "support.h"
 
-class Instruments : public ::testing::Test {
+class InstrumentWindow : public ::testing::Test {
 protected:
-    // Five oscilloscope ticks per rotor tick, as the two timers run.
+    // Five oscilloscope ticks per rotor tick, as the two timers run, each
+    // told to the window's parts as the timers tell it.
     void run(int scopeTicks) {
         for (int i = 0; i < scopeTicks; ++i) {
-            if (phase_++ % 5 == 0) w->TimerScroll_Timer();
+            if (phase_++ % kTimeBase.ticksPerRotorTick == 0) {
+                w->TimerScroll_Timer();
+                w->tell(FormEvent::RotorTick);
+            }
             w->Tim_Timer();
+            w->tell(FormEvent::ScopeTick);
         }
     }
+    Instruments& instruments() { return w->instruments(); }
     void mode(int m) {
         void (Form1::*modes[8])() = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click, &Form1::Opt3_Click,
                                      &Form1::Opt4_Click, &Form1::Opt5_Click, &Form1::Opt6_Click, &Form1::Opt7_Click};
@@ -25,6 +33,7 @@ protected:
     void speed(int s) {
         while (w->state.Speed < s) w->BtPlus_Click();
         while (w->state.Speed > s) w->Btminus_Click();
+        w->tell(FormEvent::Speed);
     }
     QTemporaryDir dir;
     Window w{buildDir()};

@@ -20,7 +20,7 @@ double scaleOf(Panel* p) { return double(grabClient(p).width()) / (p->width() - 
 // The graticule lies beneath everything: a second window that never showed its
 // screen gets the same segments drawn on a bare canvas, and wherever that shows
 // a trace, the real screen shows the same trace.
-TEST_F(Instruments, GraticuleLiesOnlyWhereNoTraceDotOrAxisIs) {
+TEST_F(InstrumentWindow, GraticuleLiesOnlyWhereNoTraceDotOrAxisIs) {
     Window bare(buildDir());
     mode(4);
     speed(10);
@@ -70,7 +70,7 @@ TEST_F(Instruments, GraticuleLiesOnlyWhereNoTraceDotOrAxisIs) {
 
 // After a change of scale the graticule and the traces are drawn again,
 // crisp at the new scale, not the old picture stretched.
-TEST_F(Instruments, GraticuleIsDrawnAgainAtANewScale) {
+TEST_F(InstrumentWindow, GraticuleIsDrawnAgainAtANewScale) {
     mode(4);
     speed(10);
     run(100);
@@ -97,7 +97,7 @@ TEST_F(Instruments, GraticuleIsDrawnAgainAtANewScale) {
 
 // The scale text names the gain in force from the moment it is chosen, and
 // the picture of the text changes with it.
-TEST_F(Instruments, ScaleTextFollowsTheGainAtOnce) {
+TEST_F(InstrumentWindow, ScaleTextFollowsTheGainAtOnce) {
     mode(4);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
@@ -107,7 +107,7 @@ TEST_F(Instruments, ScaleTextFollowsTheGainAtOnce) {
     const int gains[3] = {1, 2, 10};
     for (int i = 0; i < 3; ++i) {
         gain(gains[i]);
-        EXPECT_EQ(w->scopeScaleReadout(), scaleReadout(gains[i]));
+        EXPECT_EQ(instruments().scopeScaleReadout(), scaleReadout(gains[i]));
         pictures[i] = grabClient(w->Pc7).copy(strip);
     }
     EXPECT_NE(pictures[0], pictures[1]);
@@ -136,7 +136,7 @@ Ink ink(const QImage& img, const QRect& r) {
 
 // The needle, sent to a value, points at the scale's mark and number for that
 // value; a full-pitch turn reads twice what the conductor reads.
-TEST_F(Instruments, MeterScaleStandsWhereTheNeedlePoints) {
+TEST_F(InstrumentWindow, MeterScaleStandsWhereTheNeedlePoints) {
     mode(0);
     w->state.Speed = 10;
     const double s = scaleOf(w->Pc6);
@@ -184,36 +184,38 @@ TEST_F(Instruments, MeterScaleStandsWhereTheNeedlePoints) {
 
 // The speed shows beside "+" and "-" at once, and neither it nor the strip
 // above the oscilloscope covers an element that shows.
-TEST_F(Instruments, SpeedShowsAtOnceAndReadoutsCoverNoElement) {
+TEST_F(InstrumentWindow, SpeedShowsAtOnceAndReadoutsCoverNoElement) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     const QString velocita = QString::fromUtf8("Velocit\u00e0 %1");
-    EXPECT_EQ(w->speedReadout(), velocita.arg(0));
+    EXPECT_EQ(instruments().speedReadout(), velocita.arg(0));
     const double s = scaleOf(w->Pc7);
     const QRect value(int(696 * s), int(604 * s), int(64 * s), int(30 * s));
     const QImage zero = grabImage(w.form.get()).copy(value);
     for (int i = 0; i < 7; ++i) w->BtPlus->click();
-    EXPECT_EQ(w->speedReadout(), velocita.arg(7));
+    EXPECT_EQ(instruments().speedReadout(), velocita.arg(7));
     EXPECT_NE(grabImage(w.form.get()).copy(value), zero);
     w->Btminus->click();
-    EXPECT_EQ(w->speedReadout(), velocita.arg(6));
+    EXPECT_EQ(instruments().speedReadout(), velocita.arg(6));
     for (int i = 0; i < 6; ++i) w->Btminus->click();
     EXPECT_EQ(grabImage(w.form.get()).copy(value), zero);
 
     for (int m = 0; m < 8; ++m) {
         SCOPED_TRACE(m);
         mode(m);
-        EXPECT_EQ(w->ScopeHead->visible(), w->Pc7->visible());
+        EXPECT_EQ(instruments().legend().head->visible(), w->Pc7->visible());
         const bool legend[3] = {m >= 2, m >= 3, m >= 4};
         for (int ch = 0; ch < 3; ++ch) {
-            EXPECT_EQ(w->TraceLabel[ch]->visible() && w->ScopeHead->visible(), legend[ch]) << "L" << ch + 1;
-            EXPECT_TRUE(w->scopeReadout(ch).startsWith(channelName(ch)));
+            EXPECT_EQ(instruments().legend().traceLabel[ch]->visible() && instruments().legend().head->visible(),
+                      legend[ch])
+                << "L" << ch + 1;
+            EXPECT_TRUE(instruments().scopeReadout(ch).startsWith(channelName(ch)));
         }
         std::vector<QRect> ours = {QRect(696, 588, 64, 46)};
-        if (w->ScopeHead->visible()) ours.push_back(QRect(136, 427, 560, 20));
+        if (instruments().legend().head->visible()) ours.push_back(QRect(136, 427, 560, 20));
         for (QObject* o : w->client->children()) {
             auto* widget = qobject_cast<QWidget*>(o);
-            if (!widget || widget == w->ScopeHead || widget->isHidden()) continue;
+            if (!widget || widget == instruments().legend().head || widget->isHidden()) continue;
             const double k = w->client->scale();
             const QRect layout(int(std::lround(widget->x() / k)), int(std::lround(widget->y() / k)),
                                int(std::lround(widget->width() / k)), int(std::lround(widget->height() / k)));
@@ -223,7 +225,7 @@ TEST_F(Instruments, SpeedShowsAtOnceAndReadoutsCoverNoElement) {
     }
     // The legend's colours are the traces' own.
     mode(4);
-    const QImage head = grabClient(w->ScopeHead);
+    const QImage head = grabClient(instruments().legend().head);
     const QRgb colours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
     for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(rgb(head, int((11 + 186 * ch) * s), int(10 * s)), colours[ch]);
 }

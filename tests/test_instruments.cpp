@@ -31,7 +31,7 @@ struct Case {
     bool rectified;
 };
 
-TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange) {
+TEST_F(InstrumentWindow, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange) {
     const double hub = hubAmplitude();
     const Case cases[] = {
         {4, 10, 1, false}, {4, 5, 1, false},  {4, 10, 2, false}, {4, 10, 10, false}, {4, 1, 10, false},
@@ -54,7 +54,7 @@ TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange
         const double hz = formulaHz(c.mode, c.speed, false);
         const int period = hz > 0 ? int(kScopeTicksPerSecond / hz) : 0;
         run(std::max(501, period) + 2 * kReadoutTicks);
-        const ScopeReadings& r = w->scopeReadings();
+        const ScopeReadings& r = instruments().scopeReadings();
 
         const bool sine = c.mode <= 5;
         for (int ch = 0; ch < 3; ++ch) {
@@ -64,8 +64,8 @@ TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange
             const bool moves = c.speed > 0 && (sine || ch == 1);
             if (!moves) {
                 EXPECT_TRUE(std::isnan(r.hz[ch]) && std::isnan(r.peakDiv[ch])) << "L" << ch + 1 << " is flat";
-                EXPECT_TRUE(w->scopeReadout(ch).endsWith(QStringLiteral("\u2014  \u2014")))
-                    << w->scopeReadout(ch).toStdString();
+                EXPECT_TRUE(instruments().scopeReadout(ch).endsWith(QStringLiteral("\u2014  \u2014")))
+                    << instruments().scopeReadout(ch).toStdString();
                 continue;
             }
             const double want = formulaHz(c.mode, c.speed, c.rectified);
@@ -73,7 +73,7 @@ TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange
             const double swing = c.speed * (sine ? 100 : hub) * c.gain / 20;
             const bool off = swing > kScopeAxisY || (!c.rectified && swing > kScopeRows - 1 - kScopeAxisY);
             EXPECT_EQ(r.clipped[ch], off) << "L" << ch + 1;
-            if (off) EXPECT_TRUE(w->scopeReadout(ch).endsWith(QStringLiteral("fuori scala")));
+            if (off) EXPECT_TRUE(instruments().scopeReadout(ch).endsWith(QStringLiteral("fuori scala")));
             else EXPECT_NEAR(r.peakDiv[ch], swing / kScopeDivY, 0.02 * swing / kScopeDivY) << "L" << ch + 1;
         }
         // Neighbours: three-phase 120 degrees apart, two-phase 90; rectified, the same
@@ -92,13 +92,13 @@ TEST_F(Instruments, FrequencyPeakAndPhaseReadFromTheTracesSettleAfterEveryChange
             EXPECT_NEAR(got, want, 3) << "pair " << pair;
         }
         // What shows is what was measured.
-        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(w->scopeReadout(ch), traceReadout(ch, r));
-        EXPECT_EQ(w->scopePhaseReadout(), phaseReadout(r));
+        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(instruments().scopeReadout(ch), traceReadout(ch, r));
+        EXPECT_EQ(instruments().scopePhaseReadout(), phaseReadout(r));
     }
 }
 
 // Every speed in every mode and coupling: the frequency of each moving trace.
-TEST_F(Instruments, EverySpeedModeAndCouplingReadsTheFormulasFrequency) {
+TEST_F(InstrumentWindow, EverySpeedModeAndCouplingReadsTheFormulasFrequency) {
     for (int m = 2; m <= 7; ++m)
         for (bool rectified : {false, true}) {
             mode(m);
@@ -110,14 +110,14 @@ TEST_F(Instruments, EverySpeedModeAndCouplingReadsTheFormulasFrequency) {
                 const double want = formulaHz(m, v, rectified);
                 for (int ch = 0; ch < 3; ++ch)
                     if (m <= 5 ? ch < m - 1 || m >= 4 : ch == 1)
-                        EXPECT_NEAR(w->scopeReadings().hz[ch], want, 0.02 * want) << "L" << ch + 1;
+                        EXPECT_NEAR(instruments().scopeReadings().hz[ch], want, 0.02 * want) << "L" << ch + 1;
             }
         }
 }
 
 // A slow trace takes longer than a sweep to show a period: until then it reads
 // "—", never a number taken from part of a period.
-TEST_F(Instruments, SlowTraceWaitsForAPeriodAndNeverReadsPartOfOne) {
+TEST_F(InstrumentWindow, SlowTraceWaitsForAPeriodAndNeverReadsPartOfOne) {
     mode(4);
     speed(1);
     run(4);
@@ -125,7 +125,7 @@ TEST_F(Instruments, SlowTraceWaitsForAPeriodAndNeverReadsPartOfOne) {
     int shownAt = -1;
     for (int t = 0; t < 2 * period && shownAt < 0; t += kReadoutTicks) {
         run(kReadoutTicks);
-        const double hz = w->scopeReadings().hz[0];
+        const double hz = instruments().scopeReadings().hz[0];
         if (!std::isnan(hz)) {
             shownAt = t;
             EXPECT_NEAR(hz, formulaHz(4, 1, false), 0.02 * formulaHz(4, 1, false));
@@ -135,17 +135,17 @@ TEST_F(Instruments, SlowTraceWaitsForAPeriodAndNeverReadsPartOfOne) {
     EXPECT_LE(shownAt, period + kReadoutTicks) << "settles within one period";
 }
 
-TEST_F(Instruments, ReadoutsChangeAFewTimesASecondAtMostAndStandStillOnceSettled) {
+TEST_F(InstrumentWindow, ReadoutsChangeAFewTimesASecondAtMostAndStandStillOnceSettled) {
     mode(4);
     speed(10);
     run(600);
-    QString last = w->scopeReadout(0);
+    QString last = instruments().scopeReadout(0);
     int changes = 0, ticks = 0;
     for (; ticks < 2000; ++ticks) {
         run(1);
-        if (w->scopeReadout(0) != last) {
+        if (instruments().scopeReadout(0) != last) {
             ++changes;
-            last = w->scopeReadout(0);
+            last = instruments().scopeReadout(0);
         }
     }
     EXPECT_LE(changes, ticks / kReadoutTicks);

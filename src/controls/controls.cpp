@@ -10,7 +10,6 @@ void Form1::BtPlus_Click() {
     if (state.Speed > 10) state.Speed = 10;
     TimerScroll->setEnabled(true);
     ShowTips();
-    ShowSpeed();
 }
 
 void Form1::Btminus_Click() {
@@ -18,7 +17,6 @@ void Form1::Btminus_Click() {
     state.Speed -= 1;
     if (state.Speed < 0) state.Speed = 0;
     ShowTips();
-    ShowSpeed();
 }
 
 void Form1::Btleft_Click() {
@@ -77,7 +75,3 @@ void Form1::SetFixedTips() {
     for (const auto& [control, tip] : fixed)
         control->setToolTip(QCoreApplication::translate("Controls", tip) + keyTip(control));
 }
-
-void Form1::ShowSpeed() { SpeedValue->setCaption(QString::number(std::lround(state.Speed))); }
-
-QString Form1::speedReadout() const { return SpeedCaption->caption() + QLatin1Char(' ') + SpeedValue->caption(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A single step while held: 20 ms of the machine, one rotor tick and the five
 // oscilloscope ticks that fall within it.
+#include "scope/time_base.h"
 #include "window/form1.h"
 
 void Form1::StepHeld() {
@@ -10,7 +11,7 @@ void Form1::StepHeld() {
     // steps of five points a running trace shows.
     TimerScroll_Timer();
     tell(FormEvent::RotorTick);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kTimeBase.ticksPerRotorTick; ++i) {
         Tim_Timer();
         tell(FormEvent::ScopeTick);
     }

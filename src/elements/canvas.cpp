@@ -69,6 +69,8 @@ void Canvas::resize(QSize device, qreal dpr, const Mapping& m) {
     }
     image_ = std::move(fresh);
     factor_ = factor;
+    prepareUnderlay(m);
+    if (!stretch) fillBack();
     // Nothing scaled for the old factor stays.
     if (scaledFactor_ != factor_) scaled_ = QImage();
     if (!stretch)
@@ -83,7 +85,14 @@ void Canvas::clear(QColor back) {
     copies_.clear();
     segments_.clear();
     segmentsComplete_ = true;
-    image_.fill(back_);
+    fillBack();
+}
+
+void Canvas::fillBack() {
+    // An underlay made on another background would show that one.
+    if (!underlayImage_.isNull() && underlayImage_.size() == image_.size() && underlayBack_ == back_)
+        image_ = underlayImage_;
+    else image_.fill(back_);
 }
 
 const QImage& Canvas::scaledPicture(const QImage& source, double factor) {
@@ -191,8 +200,9 @@ void Canvas::releaseSources() {
 
 int Canvas::heldPictures() const { return (copies_.empty() ? 0 : 1) + (scaled_.isNull() ? 0 : 1); }
 
-void Canvas::drawOne(const Mapping& m, const Segment& s) {
-    QPainter p(&image_);
+void Canvas::drawOne(QImage& target, const Mapping& m, const Segment& s) {
+    ++segmentsDrawn_;
+    QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing, false);
     const QColor c = s.scene ? toQColor(scheme_.map(*s.scene, ColourUse::Trace)) : s.colour;
     const int w = m.borderPixels() * (s.scene ? scheme_.traceWidth() : 1);
@@ -220,8 +230,36 @@ void Canvas::recolour(const ColourScheme& scheme, QColor back, const Mapping& m)
     scheme_ = scheme;
     if (!copies_.empty()) return;  // a copied picture keeps its own colours
     back_ = back;
-    image_.fill(back_);
+    prepareUnderlay(m);
+    fillBack();
     for (const Segment& s : segments_) drawOne(m, s);
+}
+
+void Canvas::setUnderlay(std::vector<QLineF> lines, Colour c, const Mapping& m) {
+    underlay_ = std::move(lines);
+    underlayColour_ = c;
+    prepareUnderlay(m);
+    // Without it, what shows now goes at the next clear.
+    if (underlay_.empty()) return;
+    if (copies_.empty() && segmentsComplete_) {
+        fillBack();
+        for (const Segment& s : segments_) drawOne(m, s);
+    } else {
+        // What cannot be drawn again keeps its pixels; the underlay goes over it.
+        for (const QLineF& l : underlay_) drawOne(m, Segment{l, {}, underlayColour_});
+    }
+}
+
+void Canvas::prepareUnderlay(const Mapping& m) {
+    if (underlay_.empty()) {
+        underlayImage_ = QImage();
+        return;
+    }
+    underlayImage_ = QImage(image_.size(), QImage::Format_RGB32);
+    underlayImage_.setDevicePixelRatio(image_.devicePixelRatio());
+    underlayImage_.fill(back_);
+    underlayBack_ = back_;
+    for (const QLineF& l : underlay_) drawOne(underlayImage_, m, Segment{l, {}, underlayColour_});
 }
 
 bool Canvas::paintDirect(QPainter& p, const QRegion& region) {

@@ -39,6 +39,13 @@ public:
     QRect drawSegment(const Mapping& m, QLineF layout, Colour c);
     // Paints the recorded segments again in a new scheme on a new background.
     void recolour(const ColourScheme& scheme, QColor back, const Mapping& m);
+    // Segments in one scene colour beneath everything, drawn once into a
+    // picture kept per size and scheme: a clear copies that picture in rather
+    // than filling, and the recorded segments are drawn again over it. No
+    // lines: a clear fills with the background again.
+    void setUnderlay(std::vector<QLineF> lines, Colour c, const Mapping& m);
+    // Segments drawn since the canvas was made, the underlay's included.
+    qint64 segmentsDrawn() const { return segmentsDrawn_; }
     // Paints the parts of region (widget pixels) that the canvas covers.
     void paint(QPainter& p, const QRegion& region);
 
@@ -71,7 +78,10 @@ private:
     void place(Copy& c, const Mapping& m);
     void make(const Copy& c);
     void makeAll();
-    void drawOne(const Mapping& m, const Segment& s);
+    void drawOne(const Mapping& m, const Segment& s) { drawOne(image_, m, s); }
+    void drawOne(QImage& target, const Mapping& m, const Segment& s);
+    void prepareUnderlay(const Mapping& m);
+    void fillBack();  // the background, or the underlay's picture
     bool paintDirect(QPainter& p, const QRegion& region);
 
     QImage image_;
@@ -84,4 +94,9 @@ private:
     QImage scaled_;
     qint64 scaledKey_ = 0;
     double scaledFactor_ = 0;
+    std::vector<QLineF> underlay_;
+    Colour underlayColour_ = 0;
+    QImage underlayImage_;  // background and underlay, the canvas's size
+    QColor underlayBack_;
+    qint64 segmentsDrawn_ = 0;
 };

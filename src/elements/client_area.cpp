@@ -60,6 +60,12 @@ void ClientArea::clearCanvas() {
     update();
 }
 
+void ClientArea::setUnderlay(std::vector<QLineF> lines, Colour c) {
+    if (!canvas_) return;
+    canvas_->setUnderlay(std::move(lines), c, mapping());
+    update();
+}
+
 void ClientArea::drawSegment(float x1, float y1, float x2, float y2, Colour c) {
     if (!canvas_) return;
     const QRect r = canvas_->drawSegment(mapping(), QLineF(x1, y1, x2, y2), c);

@@ -70,6 +70,8 @@ public:
     const QImage& canvas() { return canvas_->image(); }
     Canvas* canvasPicture() { return canvas_ ? &*canvas_ : nullptr; }
     void clearCanvas();
+    // Segments beneath whatever the canvas shows, kept through every clear.
+    void setUnderlay(std::vector<QLineF> lines, Colour c);
     void drawSegment(float x1, float y1, float x2, float y2, Colour c);
     // In this client area's layout pixels.
     void blockCopy(int x, int y, int w, int h, const QImage& src, int sx, int sy);

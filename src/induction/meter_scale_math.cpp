@@ -38,4 +38,15 @@ std::vector<MeterMark> meterMarks() {
     return marks;
 }
 
-MeterPoint meterNumberCentre(double millivolts) { return alongNeedle(millivolts, kNumberRadius); }
+std::vector<double> meterNumbers() {
+    std::vector<double> numbers;
+    const int steps = int(std::floor(kMeterFullScale / kMeterNumberStep));
+    for (int i = -steps; i <= steps; ++i) numbers.push_back(i * kMeterNumberStep);
+    return numbers;
+}
+
+MeterPoint meterNumberCentre(double millivolts) {
+    MeterPoint c = alongNeedle(millivolts, kNumberRadius);
+    if (millivolts == 0) c.x += kZeroNumberShift;
+    return c;
+}

@@ -25,8 +25,17 @@ struct MeterMark {
 };
 std::vector<MeterMark> meterMarks();
 
-// Where a reading's number stands: the centre of its text, fine units.
+// The numbered readings, −20 to 20 mV, 0 among them.
+std::vector<double> meterNumbers();
+
+// Where a reading's number stands: the centre of its text, fine units. The
+// zero mark reaches the panel's top edge, so the "0" stands just beside it.
 struct MeterPoint {
     double x, y;
 };
 MeterPoint meterNumberCentre(double millivolts);
+// The box of a number's text, fine units.
+inline constexpr double kMeterNumberWidth = 40 * 15, kMeterNumberHeight = 14 * 15;
+// Its text's half width at most, a pixel to spare: fine units from the zero
+// mark to the centre of the "0".
+inline constexpr double kZeroNumberShift = 6 * 15;

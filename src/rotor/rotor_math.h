@@ -6,6 +6,8 @@
 
 inline constexpr int kFieldPeriod = 987;  // px of one full turn of the field image
 inline constexpr int kFieldRows = 353;    // rows copied into the rotor view
+// px of one pole: the turn shared out among the image's poles (123.375 with 8).
+inline constexpr double polePitch(int poles) { return double(kFieldPeriod) / poles; }
 
 struct ScrollCopy {
     int srcX, dstX, width;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The three-channel oscilloscope.
 #include "scope/scope_math.h"
-#include "scope/scope_measure_math.h"
 #include "windings/winding_math.h"
 #include "window/form1.h"
 
@@ -11,12 +10,10 @@ void Form1::Tim_Timer() {
         state.ScopeX = 0;
         Pc7->Cls();
         traces.clear();
-        DrawGraticule();
         tell(FormEvent::SweepWrap);
     }
     for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
     ScopeSample();
-    if (++scopeTicks_ % kReadoutTicks == 0) ShowScopeReadouts();
 }
 
 void Form1::ScopeSample() {
@@ -35,15 +32,13 @@ void Form1::ScopeSample() {
 }
 
 void Form1::PlotChannel(int16_t channel, int16_t value) {
-    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
     int gain = 1;
     if (OpOS2->value()) gain = 2;
     if (OpOs3->value()) gain = 10;
     Shape* dot = Sp(channel);
     dot->setTop(dotTop(state.Speed, value, gain, OpOsC->value()));
     const float x = dot->left(), y = dot->top();
-    RecordTracePoint(channel, y);
-    Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, trace[channel]);
+    Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, kTraceColours[channel]);
     traces.add(channel, state.ScopeX, y);
     if (!listeners_.empty()) {
         const FormView v = view();

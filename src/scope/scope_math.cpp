@@ -37,7 +37,7 @@ ScopeValues scopeValues(int16_t mode, double theta, double hubSum, int16_t hubCh
 
 float dotTop(double speed, int16_t value, int gain, bool rectified) {
     if (rectified && value < 0) value = int16_t(-value);
-    return float(104 - ((speed * value) * gain) / 20);
+    return float(kScopeAxisY - ((speed * value) * gain) / 20);
 }
 
 double traceVolts(double speed, double value) { return speed * value / 20 / 25; }

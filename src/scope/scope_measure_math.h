@@ -3,20 +3,23 @@
 // phase, taken from the points the sweep plotted, free of the window.
 #pragma once
 
+#include "scope/time_base.h"
+
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-// One tick every 4 ms: 50 px of sweep are exactly 200 ms.
-inline constexpr int kScopeTickMs = 4;
+// The traces' points are measured in plotted points, one every kScopeTickMs.
+inline constexpr int kScopeTickMs = kTimeBase.msPerPoint();
 inline constexpr double kScopeTicksPerSecond = 1000.0 / kScopeTickMs;
 inline constexpr int kScopeDivX = 50;   // px per division across
 inline constexpr int kScopeDivY = 25;   // px per division up and down from the axis
 inline constexpr int kScopeRows = 215;  // height of the screen's client area
-// Readouts are worked out every this many ticks (0.3 s): a few times a second.
-inline constexpr int kReadoutTicks = 75;
-// The longest history a channel keeps: two periods at the slowest trace.
-inline constexpr int kHistoryTicks = 6000;
+// Readouts are worked out every 0.3 s, a few times a second; the count is of
+// plotted points, as every "tick" below.
+inline constexpr int kReadoutTicks = 300 / kScopeTickMs;
+// The longest history a channel keeps, 24 s: two periods at the slowest trace.
+inline constexpr int kHistoryTicks = 24000 / kScopeTickMs;
 
 // The points one channel plotted, one per oscilloscope tick, oldest first: the
 // height of each above the axis, in layout pixels, and the tick of the first.

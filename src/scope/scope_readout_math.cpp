@@ -47,7 +47,7 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale) {
 }
 
 QString scaleReadout(int gain, const QLocale& locale) {
-    const int ms = kScopeDivX * kScopeTickMs;
+    const int ms = kTimeBase.msAcross(kScopeDivX);
     // u: the height of one division at X 1, the oscilloscope's own unit.
     return QCoreApplication::translate("Scope", "%1 ms/div   %2 u/div")
         .arg(ms)

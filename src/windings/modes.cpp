@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The eight winding modes.
-#include "window/form1.h"
 #include "windings/winding_math.h"
+#include "window/form1.h"
 
 void Form1::setTurnGeometry() {
     Pc(1)->setLeft(float((120 + state.PolePitch) + state.PitchOffset));
@@ -24,7 +24,6 @@ void Form1::Opt0_Click() {
     Pc7->setVisible(false);
     Pc8->setVisible(false);
     Lab6->setCaption(Opt0->caption());
-    ShowScopeScreen();
 }
 
 void Form1::Opt1_Click() {
@@ -47,7 +46,6 @@ void Form1::Opt1_Click() {
     Pc7->setVisible(false);
     Pc8->setVisible(false);
     Lab6->setCaption(Opt1->caption());
-    ShowScopeScreen();
 }
 
 void Form1::BuildWinding(int16_t mode, const OptionButton* option) {
@@ -92,7 +90,6 @@ void Form1::BuildWinding(int16_t mode, const OptionButton* option) {
     if (mode >= 4) Sp(2)->setVisible(true);
     TxB->setText(state.WindingText[mode == 7 ? 4 : mode - 2]);
     Lab6->setCaption(option->caption());
-    ShowScopeScreen();
 }
 
 void Form1::Opt2_Click() { BuildWinding(2, Opt2); }

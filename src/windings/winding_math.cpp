@@ -58,7 +58,7 @@ CoilSpec coilSpec(int mode, int i, double polePitch, int32_t previousColour) {
     case 2: return {3 + (i - 1) * pp, pp * 0.8, 16, 8, kRed};
     case 3: {
         const double half = double(i) / 2;
-        return {3 + ((i - 1) * pp) / 2, pp * 0.75, 16, 9, half - std::floor(half) == 0 ? kRed : kGreen};
+        return {3 + ((i - 1) * pp) / 2, pp * 0.75, 16, 9, int32_t(half - std::floor(half) == 0 ? kRed : kGreen)};
     }
     case 4: return {3 + ((i - 2) * pp) / 3, pp * 0.82, 8, 4, phaseColour(i, 3, previousColour)};
     case 5: return {3 + (i * pp) * 1.33, pp, 35, 18, phaseColour(i, 3, previousColour)};

@@ -2,11 +2,11 @@
 // Coil layouts, colours and descriptions of the windings, free of the window.
 #pragma once
 
+#include "elements/classic_colours.h"
+
 #include <QString>
 
 #include <cstdint>
-
-inline constexpr int32_t kRed = 255, kGreen = 65280, kBlue = 16711680, kWhite = 16777215;
 
 // Nearest integer, a value exactly halfway going to the even neighbour.
 int32_t roundHalfEven32(double v);

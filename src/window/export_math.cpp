@@ -3,6 +3,7 @@
 
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
+#include "scope/time_base.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,6 @@
 
 #include <array>
 #include <map>
-
-namespace {
-constexpr double kScopeTick = 0.004;  // s per pixel of the sweep
-}  // namespace
 
 QString proposedFileName(const QString& winding, const QDateTime& when, const QString& suffix) {
     QString name = winding;
@@ -46,7 +43,7 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
     }
     out += crlf;
     for (const auto& [x, points] : rows) {
-        out += QString::number(x * kScopeTick, 'f', 3);
+        out += QString::number(x * kTimeBase.secondsPerPixel(), 'f', 3);
         for (int ch = 0; ch < 3; ++ch) {
             if (!header.shown[ch]) continue;
             out += QLatin1Char(',');

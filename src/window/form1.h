@@ -6,7 +6,6 @@
 #include "elements/elements.h"
 #include "elements/surface_store.h"
 #include "palettes/palettes.h"
-#include "scope/scope_measure_math.h"
 #include "scope/trace_record.h"
 #include "ticks/timer.h"
 #include "window/form_listener.h"
@@ -27,6 +26,7 @@
 
 class FluxTrace;
 class PhasorView;
+class Instruments;
 
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
@@ -165,26 +165,8 @@ public:
     Timer *TimerScroll = nullptr, *Tim = nullptr;
     TickClock* tickClock = nullptr;  // the one clock of both timers
 
-    // ---- instrument readouts: graticule, scales, measurements, speed ----------
-    // The oscilloscope's labels follow its screen and channels; a fresh screen gets its graticule.
-    void ShowScopeScreen();
-    void DrawGraticule();
-    void ShowScopeScale();  // at once when the gain changes
-    void RecordTracePoint(int16_t channel, float top);
-    void ShowScopeReadouts();
-    void ShowSpeed();
-    void addMeterScale(ClientArea* meter);
-    // The readouts as text, as they show: "L1  2,03 Hz  2,00 div", the phases,
-    // the scale, "Velocità 7"; and as numbers.
-    QString scopeReadout(int channel) const { return TraceLabel[channel]->caption(); }
-    QString scopePhaseReadout() const { return PhaseLabel->caption(); }
-    QString scopeScaleReadout() const { return ScaleLabel->caption(); }
-    QString speedReadout() const;
-    const ScopeReadings& scopeReadings() const { return readings_; }
-    PictureBox* ScopeHead = nullptr;  // strip above the screen: legend and measurements
-    Label* TraceLabel[3] = {};
-    Line* TraceSwatch[3] = {};
-    Label *PhaseLabel = nullptr, *ScaleLabel = nullptr, *SpeedCaption = nullptr, *SpeedValue = nullptr;
+    // ---- the parts beside the window (startup.cpp) --------------------------
+    Instruments& instruments() { return *instruments_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -215,21 +197,6 @@ private:
     // The oscilloscope's ticks count from the first show, not from construction.
     bool shown_ = false;
 
-    // What the oscilloscope plotted since its set-up last changed, and what it read.
-    struct ScopeSetup {
-        int16_t mode = -1;
-        double speed = 0;
-        int gain = 0;
-        bool rectified = false;
-        bool operator==(const ScopeSetup&) const = default;
-    };
-    ScopeSetup scopeSetup_;
-    TraceHistory traces_[3];
-    int64_t scopeTicks_ = 0;
-    ScopeReadings readings_;
-    bool graticuleShown_ = false;
-    int scopeGain() const;
-
     // Step, keys, context menu, export.
     void scalePanels();
     QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
@@ -242,6 +209,7 @@ private:
     std::vector<FormListener*> listeners_;
     PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
     std::unique_ptr<FluxTrace> fluxTrace_;
+    std::unique_ptr<Instruments> instruments_;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;

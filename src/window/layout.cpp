@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
+#include "elements/classic_colours.h"
+#include "induction/meter_scale_math.h"
+#include "instruments/meter_scale.h"
 #include "pictures/picture.h"
+#include "scope/scope_math.h"
+#include "scope/time_base.h"
 #include "window/form1.h"
-#include "window/instrument_colours.h"
 
 namespace {
 
 constexpr int kFine = 15;  // fine units per pixel
-constexpr Colour kRed = 0x000000FF, kDarkGreen = 0x00008000, kBlue = 0x00FF0000, kWhite = 0x00FFFFFF;
-constexpr Colour kYellow = 0x0000FFFF;
 
 // A box given in pixels, for a container measured in fine units.
 ElementBox fineBox(float x, float y, float w, float h) {
@@ -109,7 +111,7 @@ void Form1::buildLayout() {
     // Oscilloscope screen with its gain and coupling frames.
     Pc7 = new PictureBox(client, ElementBox{136, 448, 560, 217}, Border::Thin, 0x00C0FFFF, 1, true);
     ClientArea* scope = Pc7->client();
-    Line3 = scope->add<Line>(0, 104, 500, 104, int16_t(1), kWindowText);
+    Line3 = scope->add<Line>(0, kScopeAxisY, kScopeSweep, kScopeAxisY, int16_t(1), kWindowText);
     Sp.set(0, scope->add<Shape>(264, 100, 9, 9, kRed));
     Sp.set(1, scope->add<Shape>(320, 100, 9, 9, kDarkGreen));
     Sp.set(2, scope->add<Shape>(368, 100, 9, 9, kBlue));
@@ -127,8 +129,9 @@ void Form1::buildLayout() {
     Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
     ClientArea* meter = Pc6->client();
     addMeterScale(meter);
-    Line2 = meter->add<Line>(2640, 600, 2640, 0, int16_t(1), kWindowText);
-    Line1 = meter->add<Line>(2640, 2640, 2640, 840, int16_t(2), kWindowText);
+    constexpr float pivotX = float(kNeedlePivotX);
+    Line2 = meter->add<Line>(pivotX, 600, pivotX, 0, int16_t(1), kWindowText);
+    Line1 = meter->add<Line>(pivotX, 2640, pivotX, 840, int16_t(2), kWindowText);
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
     MeterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
                                      QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
@@ -158,39 +161,14 @@ void Form1::buildLayout() {
 
     // One clock for both timers; the rotor joins first, so at an equal due time its tick runs first.
     tickClock = new TickClock(this);
-    TimerScroll = new Timer(*tickClock, 20, false, [this] {
+    TimerScroll = new Timer(*tickClock, kTimeBase.rotorTickMs(), false, [this] {
         TimerScroll_Timer();
         tell(FormEvent::RotorTick);
     });
-    Tim = new Timer(*tickClock, 4, true, [this] {
+    Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] {
         Tim_Timer();
         tell(FormEvent::ScopeTick);
     });
-
-    // Instrument readouts: legend and measurements above the oscilloscope, its
-    // scale and phases in its lower corners, the speed under "Hold".
-    {
-        LabelStyle text = labelStyle(8.25);
-        text.fore = kReadoutText;
-        text.transparent = true;
-        ScopeHead = new PictureBox(client, ElementBox{136, 427, 560, 20}, Border::None, kButtonFace, 1, false);
-        const Colour trace[3] = {Colour(kRed), Colour(0x0000FF00), Colour(kBlue)};
-        for (int ch = 0; ch < 3; ++ch) {
-            const float x = 4 + 186 * ch;
-            TraceSwatch[ch] = ScopeHead->client()->add<Line>(x, 10, x + 14, 10, int16_t(4), trace[ch]);
-            TraceLabel[ch] = ScopeHead->client()->add<Label>(x + 20, 3, 164, 15, QString(), text);
-        }
-        ScaleLabel = scope->add<Label>(4, 199, 220, 15, QString(), text);
-        text.align = Qt::AlignRight;
-        PhaseLabel = scope->add<Label>(230, 199, 262, 15, QString(), text);
-        text.align = Qt::AlignHCenter;
-        SpeedCaption = client->add<Label>(696, 588, 64, 15, QCoreApplication::translate("Controls", "Velocità"), text);
-        SpeedValue = client->add<Label>(696, 604, 64, 30, QStringLiteral("0"), [&] {
-            LabelStyle big = text;
-            big.points = 18;
-            return big;
-        }());
-    }
 }
 
 void Form1::connectEvents() {
@@ -209,9 +187,7 @@ void Form1::connectEvents() {
     }
     for (OptionButton* gain : {OpOS1, OpOS2, OpOs3})
         connect(gain, &QAbstractButton::toggled, this, [this](bool on) {
-            if (!on) return;
-            ShowScopeScale();
-            tell(FormEvent::Gain);
+            if (on) tell(FormEvent::Gain);
         });
     for (OptionButton* coupling : {OpOSA, OpOsC})
         connect(coupling, &QAbstractButton::toggled, this, [this](bool on) {

@@ -2,7 +2,10 @@
 // Start-up and shutdown of the window.
 #include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
+#include "induction/meter_scale_math.h"
+#include "instruments/instruments.h"
 #include "pictures/icon.h"
+#include "rotor/rotor_math.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
@@ -18,6 +21,8 @@ Form1::Form1(QString programDir, QWidget* parent)
       programDir_(std::move(programDir)) {
     buildLayout();
     palettes = std::make_unique<Palettes>(client, [this] { tell(FormEvent::Palette); });
+    instruments_ = std::make_unique<Instruments>(client, Pc7->client());
+    addListener(instruments_.get());
     DescribeScene();
     connectEvents();
     addScaleKeys();
@@ -65,7 +70,7 @@ void Form1::showCentred() {
 void Form1::Form_Load() {
     state.Speed = 0;
     state.PitchOffset = 0;
-    state.PolePitch = 123.375;
+    state.PolePitch = polePitch(8);
     Pc(0)->setLeft(120);
     Pc3->setLeft(120);
     Pc4->setLeft(120);
@@ -74,7 +79,7 @@ void Form1::Form_Load() {
     Pc4->setWidth(float(state.PolePitch));
     Pc6->setTop(440);
     state.StripMidY = Pc(0)->height() / 2.0f;
-    Line1->setY1(4500);
+    Line1->setY1(float(kNeedlePivotY));
     state.ScopeX = 0;
     for (int k = 0; k <= 8; ++k) {
         Ln(k)->setY1(state.StripMidY);
@@ -88,8 +93,6 @@ void Form1::Form_Load() {
     TimerScroll->setEnabled(true);
     SetFixedTips();
     ShowTips();
-    ShowScopeScale();
-    ShowScopeReadouts();
     TellRotor();
     tell(FormEvent::Loaded);
 }

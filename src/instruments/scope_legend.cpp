@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "instruments/scope_legend.h"
+
+#include "elements/classic_colours.h"
+#include "elements/elements.h"
+#include "scope/scope_readout_math.h"
+#include "windings/winding_table.h"
+#include "window/instrument_colours.h"
+
+namespace {
+
+// Rows at the foot of the screen for the scale and the phases.
+constexpr int kScopeFootRows = 17;
+
+LabelStyle readoutStyle(Qt::Alignment align = Qt::AlignLeft) {
+    LabelStyle text;
+    text.points = 8.25;
+    text.fore = kReadoutText;
+    text.transparent = true;
+    text.align = align;
+    return text;
+}
+
+}  // namespace
+
+ScopeLegend::ScopeLegend(ClientArea* root, ClientArea* scope) {
+    head = new PictureBox(root, ElementBox{136, 427, 560, 20}, Border::None, kButtonFace, 1, false);
+    for (int ch = 0; ch < 3; ++ch) {
+        const float x = 4 + 186 * ch;
+        traceSwatch[ch] = head->client()->add<Line>(x, 10, x + 14, 10, int16_t(4), kTraceColours[ch]);
+        traceLabel[ch] = head->client()->add<Label>(x + 20, 3, 164, 15, QString(), readoutStyle());
+    }
+    // Over the traces' lowest rows, left of the frames: the texts keep their
+    // place, and a trace running off the screen passes beneath them.
+    foot = new PictureBox(scope, ElementBox{0, kScopeRows - kScopeFootRows, 496, kScopeFootRows}, Border::None,
+                          kButtonFace, 1, false);
+    scaleLabel = foot->client()->add<Label>(4, 1, 220, 15, QString(), readoutStyle());
+    phaseLabel = foot->client()->add<Label>(230, 1, 262, 15, QString(), readoutStyle(Qt::AlignRight));
+    // Until a winding with an oscilloscope is chosen.
+    head->setVisible(false);
+    foot->setVisible(false);
+}
+
+void ScopeLegend::show(const WindingFacts& winding) {
+    head->setVisible(winding.scope());
+    foot->setVisible(winding.scope());
+    for (int ch = 0; ch < 3; ++ch) {
+        traceLabel[ch]->setVisible(winding.shows(ch));
+        traceSwatch[ch]->setVisible(winding.shows(ch));
+    }
+}
+
+void ScopeLegend::showScale(int gain) { scaleLabel->setCaption(scaleReadout(gain)); }
+
+void ScopeLegend::showReadings(const ScopeReadings& r) {
+    for (int ch = 0; ch < 3; ++ch) traceLabel[ch]->setCaption(traceReadout(ch, r));
+    phaseLabel->setCaption(phaseReadout(r));
+}
