@@ -1,100 +1,103 @@
 // SPDX-License-Identifier: MIT
 // A key for every control, wherever the focus is; the description box keeps
 // the keys that write its text.
+#include "commands/commands.h"
+
+#include "elements/accessibility.h"
 #include "window/form1.h"
-#include "window/keys_math.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-void Form1::keyPressEvent(QKeyEvent* e) {
-    const KeyCommand c = keyCommand(e->key(), e->modifiers(), TxB->hasFocus());
-    // A held key repeats only what may repeat: not a switch, a panel or a file.
-    const bool repeats = c == KeyCommand::Faster || c == KeyCommand::Slower || c == KeyCommand::Narrower ||
-                         c == KeyCommand::Wider || c == KeyCommand::Step;
-    if (c == KeyCommand::None || (e->isAutoRepeat() && !repeats)) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    runKey(c);
+#include <algorithm>
+
+Commands::Commands(Form1* window) : QObject(window), w_(*window) {
+    nameControls();
+    w_.addListener(this);
 }
+
+void Commands::nameControls() {
+    for (const CommandRow& row : commandTable()) {
+        if (!row.controls || row.spoken.empty()) continue;
+        const auto controls = row.controls(w_);
+        for (size_t i = 0; i < controls.size() && i < row.spoken.size(); ++i)
+            setSpokenName(controls[i], QCoreApplication::translate("Form1", row.spoken[i]));
+    }
+}
+
+bool Commands::keyPress(QKeyEvent* e) {
+    const Command c = commandForKey(e->key(), e->modifiers(), w_.TxB->hasFocus());
+    // A held key repeats only what may repeat: not a switch, a panel or a file.
+    if (c == Command::None || (e->isAutoRepeat() && !commandRow(c).repeats)) return false;
+    e->accept();
+    run(c);
+    return true;
+}
+
+namespace {
 
 // As a click would: only on a control the user can see and use.
-static void press(const Form1* w, QAbstractButton* b) {
-    if (b && b->isEnabled() && b->isVisibleTo(w)) b->click();
+bool usable(const QWidget& window, const QAbstractButton* b) { return b && b->isEnabled() && b->isVisibleTo(&window); }
+
+// The control a key works: the one option after the chosen one in a group, or the control itself.
+QAbstractButton* target(const std::vector<QAbstractButton*>& controls) {
+    if (controls.size() < 2) return controls.empty() ? nullptr : controls.front();
+    const auto chosen = std::find_if(controls.begin(), controls.end(), [](auto* b) { return b->isChecked(); });
+    return chosen == controls.end() || chosen + 1 == controls.end() ? controls.front() : *(chosen + 1);
 }
 
-void Form1::runKey(KeyCommand c) {
-    const int mode = int(c) - int(KeyCommand::Mode0);
-    OptionButton* const modes[8] = {Opt0, Opt1, Opt2, Opt3, Opt4, Opt5, Opt6, Opt7};
-    if (mode >= 0 && mode <= 7) return press(this, modes[mode]);
-    switch (c) {
-    case KeyCommand::Faster: return press(this, BtPlus);
-    case KeyCommand::Slower: return press(this, Btminus);
-    case KeyCommand::Narrower: return press(this, Btleft);
-    case KeyCommand::Wider: return press(this, BtRight);
-    case KeyCommand::Gain: return press(this, OpOS1->value() ? OpOS2 : OpOS2->value() ? OpOs3 : OpOS1);
-    case KeyCommand::Coupling: return press(this, OpOSA->value() ? OpOsC : OpOSA);
-    case KeyCommand::Hold: return press(this, ChH);
-    case KeyCommand::Step: return StepHeld();
-    case KeyCommand::PressFocused: {
-        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (focused && isAncestorOf(focused)) press(this, focused);
+}  // namespace
+
+void Commands::run(Command c) {
+    const CommandRow& row = commandRow(c);
+    if (row.controls) {
+        QAbstractButton* b = target(row.controls(w_));
+        if (!usable(w_, b)) return;
+        b->click();
+        // The focus follows, so that the new state is heard.
+        if (usable(w_, b)) b->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    case KeyCommand::Help: return showKeyHelp();
-    case KeyCommand::Menu: {
-        if (TxB->hasFocus()) {
+    if (row.run) {
+        if (!row.enabled || row.enabled(w_)) row.run(w_);
+        return;
+    }
+    switch (c) {
+    case Command::PressFocused: {
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (focused && w_.isAncestorOf(focused) && usable(w_, focused)) focused->click();
+        return;
+    }
+    case Command::Help: return showKeyHelp();
+    case Command::About: return showAbout();
+    case Command::Menu: {
+        if (w_.TxB->hasFocus()) {
             // The description box has a menu of its own.
-            const QPoint at = TxB->cursorRect().center();
-            QContextMenuEvent e(QContextMenuEvent::Keyboard, at, TxB->viewport()->mapToGlobal(at));
-            QCoreApplication::sendEvent(TxB->viewport(), &e);
+            const QPoint at = w_.TxB->cursorRect().center();
+            QContextMenuEvent e(QContextMenuEvent::Keyboard, at, w_.TxB->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(w_.TxB->viewport(), &e);
             return;
         }
         QWidget* at = QApplication::focusWidget();
-        if (!at || !isAncestorOf(at)) at = client;
+        if (!at || !w_.isAncestorOf(at)) at = w_.client;
         return showContextMenu(at->mapToGlobal(at->rect().center()));
     }
-    case KeyCommand::CopyImage: return copyImage();
-    case KeyCommand::SaveImage: return saveImageAs();
-    case KeyCommand::ExportTraces:
-        if (Pc7->visible()) exportTracesAs();
-        return;
     default: return;
     }
 }
 
-QString Form1::keyTip(const QWidget* control) const {
-    const std::pair<const QWidget*, KeyCommand> keys[] = {
-        {Opt0, KeyCommand::Mode0},
-        {Opt1, KeyCommand(int(KeyCommand::Mode0) + 1)},
-        {Opt2, KeyCommand(int(KeyCommand::Mode0) + 2)},
-        {Opt3, KeyCommand(int(KeyCommand::Mode0) + 3)},
-        {Opt4, KeyCommand(int(KeyCommand::Mode0) + 4)},
-        {Opt5, KeyCommand(int(KeyCommand::Mode0) + 5)},
-        {Opt6, KeyCommand(int(KeyCommand::Mode0) + 6)},
-        {Opt7, KeyCommand::Mode7},
-        {BtPlus, KeyCommand::Faster},
-        {Btminus, KeyCommand::Slower},
-        {Btleft, KeyCommand::Narrower},
-        {BtRight, KeyCommand::Wider},
-        {OpOS1, KeyCommand::Gain},
-        {OpOS2, KeyCommand::Gain},
-        {OpOs3, KeyCommand::Gain},
-        {OpOSA, KeyCommand::Coupling},
-        {OpOsC, KeyCommand::Coupling},
-        {ChH, KeyCommand::Hold},
-    };
-    for (const auto& [w, c] : keys) {
-        if (w != control) continue;
-        if (c == KeyCommand::Gain || c == KeyCommand::Coupling)
-            return QCoreApplication::translate("Keys", "\nTasto: %1, a turno").arg(keyName(c));
-        if (c == KeyCommand::Hold)
-            return QCoreApplication::translate("Keys", "\nTasto: %1; con \"Hold\", %2 fa un passo avanti")
-                .arg(keyName(c), keyName(KeyCommand::Step));
-        return QCoreApplication::translate("Keys", "\nTasto: %1").arg(keyName(c));
+QString Commands::keyTip(const QWidget* control) const {
+    for (const CommandRow& row : commandTable()) {
+        if (!row.controls || !row.tip) continue;
+        const auto controls = row.controls(w_);
+        if (std::find(controls.begin(), controls.end(), control) == controls.end()) continue;
+        const QString tip = QCoreApplication::translate("Keys", row.tip).arg(keyName(row.command));
+        return tip.contains(QLatin1String("%2")) ? tip.arg(keyName(Command::Step)) : tip;
     }
     return {};
+}
+
+void Commands::formEvent(FormEvent event, const FormView&) {
+    if (event == FormEvent::Scale) scalePanels();
 }

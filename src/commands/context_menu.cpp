@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's context menu and its "Informazioni" panel.
+#include "commands/commands.h"
 #include "window/form1.h"
-#include "window/keys_math.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,65 +11,46 @@
 
 #include <algorithm>
 
-namespace {
-
-// The key shows in the menu's shortcut column; the key handling stays the window's own.
-QAction* addItem(QMenu* menu, const QString& text, const QString& key, bool enabled) {
+QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
+    // The key shows in the menu's shortcut column; the key itself comes by keyPress.
+    const QString key = keyName(row.command);
+    const QString text = QCoreApplication::translate("Menu", row.menu);
     QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
-    a->setEnabled(enabled);
+    a->setEnabled(!row.enabled || row.enabled(w_));
+    if (row.command == Command::FullScreen) {
+        a->setCheckable(true);
+        a->setChecked(w_.fullScreen());
+    }
+    const Command c = row.command;
+    // A dialog opens only once the menu has gone.
+    if (row.dialog)
+        connect(a, &QAction::triggered, this, [this, c] {
+            QMetaObject::invokeMethod(
+                this, [this, c] { run(c); }, Qt::QueuedConnection);
+        });
+    else connect(a, &QAction::triggered, this, [this, c] { run(c); });
     return a;
 }
 
-}  // namespace
-
-QMenu* Form1::buildContextMenu() {
-    auto* menu = new QMenu(this);
+QMenu* Commands::buildContextMenu() {
+    auto* menu = new QMenu(&w_);
     menu->setObjectName(QStringLiteral("contextMenu"));
-    menu->setFont(sceneFont());
-    const bool held = ChH->value() != 0;
-    const auto now = [this](auto f) { return [this, f] { (this->*f)(); }; };
-    // A dialog opens only once the menu has gone.
-    const auto later = [this](auto f) {
-        return [this, f] { QMetaObject::invokeMethod(this, f, Qt::QueuedConnection); };
-    };
-
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Passo avanti"), keyName(KeyCommand::Step), held),
-            &QAction::triggered, this, now(&Form1::StepHeld));
-    menu->addSeparator();
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Copia immagine"), keyName(KeyCommand::CopyImage), true),
-            &QAction::triggered, this, now(&Form1::copyImage));
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Salva immagine…"), keyName(KeyCommand::SaveImage), true),
-            &QAction::triggered, this, later([this] { saveImageAs(); }));
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Esporta tracce…"), keyName(KeyCommand::ExportTraces),
-                    Pc7->visible()),
-            &QAction::triggered, this, later([this] { exportTracesAs(); }));
-    menu->addSeparator();
-    QAction* full = addItem(menu, QCoreApplication::translate("Menu", "Schermo intero"), QStringLiteral("F11"), true);
-    full->setCheckable(true);
-    full->setChecked(fullScreen());
-    connect(full, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
-    // The zoom steps size the window; full screen keeps its size.
-    const bool sized = !fullScreen();
-    const auto* larger = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom());
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Ingrandisci"), QStringLiteral("Ctrl++"),
-                    sized && larger != std::end(kZoomSteps) && zoomFits(*larger)),
-            &QAction::triggered, this, [this] { stepZoom(+1); });
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Riduci"), QStringLiteral("Ctrl+-"),
-                    sized && zoom() > kZoomSteps[0]),
-            &QAction::triggered, this, [this] { stepZoom(-1); });
-    connect(
-        addItem(menu, QCoreApplication::translate("Menu", "100 %"), QStringLiteral("Ctrl+0"), sized && zoom() != 100),
-        &QAction::triggered, this, [this] { setZoom(100); });
-    addPaletteMenu(menu);  // "Colori": the palette, for as long as the program runs
-    menu->addSeparator();
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Tasti…"), keyName(KeyCommand::Help), true),
-            &QAction::triggered, this, later([this] { showKeyHelp(); }));
-    connect(addItem(menu, QCoreApplication::translate("Menu", "Informazioni"), QString(), true), &QAction::triggered,
-            this, later([this] { showAbout(); }));
+    menu->setFont(w_.sceneFont());
+    std::vector<const CommandRow*> items;
+    for (const CommandRow& row : commandTable())
+        if (row.menuGroup) items.push_back(&row);
+    std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->menuGroup < b->menuGroup; });
+    int group = 0;
+    for (const CommandRow* row : items) {
+        if (group && row->menuGroup / 10 != group) menu->addSeparator();
+        group = row->menuGroup / 10;
+        if (row->command == Command::Colours) w_.addPaletteMenu(menu);
+        else addItem(menu, *row);
+    }
     return menu;
 }
 
-void Form1::showContextMenu(QPoint globalPos) {
+void Commands::showContextMenu(QPoint globalPos) {
     // The Menu key may bring both its key press and the platform's menu request.
     if (contextMenu_ && contextMenu_->isVisible()) return;
     QMenu* menu = buildContextMenu();
@@ -78,19 +59,19 @@ void Form1::showContextMenu(QPoint globalPos) {
     menu->popup(globalPos);
 }
 
-void Form1::contextMenuEvent(QContextMenuEvent* e) {
+void Commands::contextMenu(QContextMenuEvent* e) {
     // Reached from every element but the description box, which keeps its own menu.
     QPoint at = e->globalPos();
     if (e->reason() != QContextMenuEvent::Mouse) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || !isAncestorOf(focus)) focus = client;
+        if (!focus || !w_.isAncestorOf(focus)) focus = w_.client;
         at = focus->mapToGlobal(focus->rect().center());
     }
     showContextMenu(at);
     e->accept();
 }
 
-void Form1::showAbout() {
+void Commands::showAbout() {
     auto* box = new QMessageBox(
         QMessageBox::NoIcon, QCoreApplication::translate("Menu", "Informazioni"),
         QStringLiteral("<p><b>Velmorin %1</b></p><p>%2</p><p>%3</p>")
@@ -100,10 +81,10 @@ void Form1::showAbout() {
                                              "generatori a magneti permanenti, per la classe.")
                      .toHtmlEscaped(),
                  QCoreApplication::translate("Menu", "Licenza MIT.").toHtmlEscaped()),
-        QMessageBox::Ok, this);
+        QMessageBox::Ok, &w_);
     box->setObjectName(QStringLiteral("about"));
-    box->setIconPixmap(windowIcon().pixmap(64));
-    box->setFont(sceneFont());
+    box->setIconPixmap(w_.windowIcon().pixmap(64));
+    box->setFont(w_.sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -2,8 +2,10 @@
 #include "elements/readout.h"
 
 #include "elements/client_area.h"
+#include "elements/focus_ring.h"
 
 #include <QAccessible>
+#include <QPainter>
 
 Readout::Readout(GraphicOwner* owner, float left, float top, float width, float height, QString name, double minimum,
                  double maximum)
@@ -23,4 +25,23 @@ void Readout::announce() {
     QAccessible::updateAccessibility(&e);
     QAccessibleEvent named(accessible(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+}
+
+void Readout::setFocusable(const QRect& box) {
+    auto* area = dynamic_cast<ClientArea*>(owner_);
+    if (!area || focus_) return;
+    focus_ = new ReadoutFocus(this, area);
+    area->placeChild(focus_, ElementBox{float(box.x()), float(box.y()), float(box.width()), float(box.height())});
+}
+
+ReadoutFocus::ReadoutFocus(Readout* readout, QWidget* area) : QWidget(area), readout_(readout) {
+    setFocusPolicy(Qt::TabFocus);
+    // The right button and the clicks belong to the meter beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ReadoutFocus::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    paintFocusRing(p, rect());
 }

@@ -6,11 +6,10 @@
 #include "elements/elements.h"
 #include "elements/surface_store.h"
 #include "scope/scope_measure_math.h"
+#include "scope/trace_record.h"
 #include "ticks/timer.h"
 #include "window/form_listener.h"
 #include "window/frame_pacer.h"
-#include "scope/trace_record.h"
-#include "window/keys_math.h"
 #include "window/window_state.h"
 
 #include <QCoreApplication>
@@ -22,6 +21,8 @@
 #include <QWidget>
 
 #include <vector>
+
+class Commands;
 
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
@@ -42,6 +43,9 @@ public:
     void removeListener(FormListener* listener);
     FormView view() const;
     void tell(FormEvent event);
+
+    // Keys, context menu, key help, tooltips' key lines (src/commands).
+    Commands& commands() const { return *commands_; }
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -110,17 +114,8 @@ public:
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 
-    // ---- step, keys, key help, context menu, export -------------------------
-    // (controls/step.cpp, window/keys.cpp, key_help.cpp, context_menu.cpp, export.cpp)
-    void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
-    void runKey(KeyCommand c);
-    QString keyTip(const QWidget* control) const;  // "\nTasto: ..." for a control's tooltip
-    void showKeyHelp();
-    QDialog* keyHelp() const { return keyHelp_; }
-    // The context menu, built anew at each opening: add items and submenus here.
-    QMenu* buildContextMenu();
-    void showContextMenu(QPoint globalPos);
-    void showAbout();
+    // ---- step and export (controls/step.cpp, export.cpp) ---------------------
+    void StepHeld();                   // while held: one rotor tick, then the five oscilloscope ticks within it
     QFont sceneFont() const;           // the application's font at the scene's scale
     bool zoomFits(int percent) const;  // the window at that zoom fits the screen
     QImage sceneImage() const;
@@ -189,7 +184,7 @@ protected:
 
 private:
     void buildLayout();
-    void addScaleKeys();
+    void setFaceColour();
     void fitScene();
     QSize sceneSize(double scale) const;
     double fittingScale(QSize area) const;
@@ -222,16 +217,14 @@ private:
     bool graticuleShown_ = false;
     int scopeGain() const;
 
-    // Step, keys, context menu, export.
-    void scalePanels();
+    // Export.
     QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
     bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
     void showWriteError(const QString& title, const QString& text);
-    QPointer<QDialog> keyHelp_;
-    QPointer<QMenu> contextMenu_;
     QString lastFolder_;
 
     std::vector<FormListener*> listeners_;
+    Commands* commands_ = nullptr;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;

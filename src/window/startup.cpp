@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
+#include "commands/commands.h"
 #include "pictures/icon.h"
 #include "window/form1.h"
 
@@ -17,9 +18,17 @@ Form1::Form1(QString programDir, QWidget* parent)
     buildLayout();
     DescribeScene();
     connectEvents();
-    addScaleKeys();
+    setFaceColour();
+    commands_ = new Commands(this);
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
 }
+
+// One key path for every key; the commands decide.
+void Form1::keyPressEvent(QKeyEvent* e) {
+    if (!commands_->keyPress(e)) QWidget::keyPressEvent(e);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* e) { commands_->contextMenu(e); }
 
 bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::Show && !shown_) {
