@@ -51,7 +51,9 @@ TEST_F(Keyboard, TabReachesTheMetersReadingWhichWearsTheRing) {
     auto blue = [](QRgb p) { return qBlue(p) > 160 && qRed(p) < 90 && qGreen(p) < 120; };
     auto ring = [&] {
         const QImage img = grabImage(w.form.get());
-        const QRect s(reading->mapTo(w.form.get(), QPoint(0, 0)), reading->size());
+        const QWidget* area = reading->parentWidget();
+        const QRect s = QRect(reading->mapTo(w.form.get(), QPoint(0, 0)), reading->size()) &
+                        QRect(area->mapTo(w.form.get(), QPoint(0, 0)), area->size());
         int found = 0;
         for (int d = 0; d < 2; ++d)
             found += blue(img.pixel(s.center().x(), s.top() + d)) + blue(img.pixel(s.center().x(), s.bottom() - d)) +

@@ -42,6 +42,7 @@ ReadoutFocus::ReadoutFocus(Readout* readout, QWidget* area) : QWidget(area), rea
 
 void ReadoutFocus::paintEvent(QPaintEvent*) {
     if (!hasFocus()) return;
+    // Around the part the container shows: its border may cut the box.
     QPainter p(this);
-    paintFocusRing(p, rect());
+    paintFocusRing(p, rect() & parentWidget()->rect().translated(-pos()));
 }
