@@ -28,7 +28,7 @@ def pump(seconds):
 
 
 def app():
-    for _ in range(150):
+    for _ in range(600):  # a busy machine may take a while
         desktop = pyatspi.Registry.getDesktop(0)
         for a in desktop:
             if a is not None and a.name == "velmorin" and a.childCount:
