@@ -21,8 +21,15 @@ void Readout::setValue(double v, const QString& text, bool now) {
 
 void Readout::announce() {
     if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent e(accessible(), value_);
-    QAccessible::updateAccessibility(&e);
+    // A read-only reading has no value interface (a value brings increase and
+    // decrease with it): its words are its description.
+    if (more_) {
+        QAccessibleValueChangeEvent e(accessible(), value_);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleEvent e(accessible(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+    }
     QAccessibleEvent named(accessible(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
 }

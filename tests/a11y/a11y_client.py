@@ -144,14 +144,15 @@ check(find("panel", "Oscilloscopio") is not None, "and its oscilloscope shown")
 # Speed through actions, heard as a value with a change event.
 events = []
 listener = lambda e: events.append((e.type, e.source.name if e.source else None))
-pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value",
+                                       "object:property-change:accessible-description")
 speed = find("slider", "Velocità")
 check(value(speed) == 0, "speed starts at 0")
 for _ in range(3):
     act(find("push button", "Più veloce"), "Press")
 pump(0.5)
 check(value(find("slider", "Velocità")) == 3, "three presses give speed 3, read as a value")
-check(any(src == "Velocità" for _, src in events), f"a value-change event for the speed ({events})")
+check(any(src == "Velocità" and "value" in t for t, src in events), f"a value-change event for the speed ({events})")
 
 # The slider's own steps are "+" and "-".
 def action_result(node, action):
@@ -205,7 +206,8 @@ check(any(src == "Lettura dello strumento" for _, src in events), "the meter's r
 check(reading is not None and "focusable" in states(reading), "the meter's reading is reached with Tab")
 names = [reading.queryAction().getName(i) for i in range(reading.queryAction().nActions)] if reading else []
 check("Increase" not in names and "Decrease" not in names, f"the read-only meter offers no steps ({names})")
-pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value",
+                                         "object:property-change:accessible-description")
 
 proc.terminate()
 proc.wait(10)
