@@ -43,6 +43,32 @@ TEST_F(Keyboard, TabReachesEveryShownControl) {
         EXPECT_EQ(seen.count(c), 1u) << c->accessibleName().toStdString();
 }
 
+// The meter's reading is reached with Tab, and shows the focus as the controls do.
+TEST_F(Keyboard, TabReachesTheMetersReadingWhichWearsTheRing) {
+    QWidget* reading = w->MeterValue->focusWidget();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(tabRound().count(reading), 1u);
+    auto blue = [](QRgb p) { return qBlue(p) > 160 && qRed(p) < 90 && qGreen(p) < 120; };
+    auto ring = [&] {
+        const QImage img = grabImage(w.form.get());
+        const QWidget* area = reading->parentWidget();
+        const QRect s = QRect(reading->mapTo(w.form.get(), QPoint(0, 0)), reading->size()) &
+                        QRect(area->mapTo(w.form.get(), QPoint(0, 0)), area->size());
+        int found = 0;
+        for (int d = 0; d < 2; ++d)
+            found += blue(img.pixel(s.center().x(), s.top() + d)) + blue(img.pixel(s.center().x(), s.bottom() - d)) +
+                     blue(img.pixel(s.left() + d, s.center().y())) + blue(img.pixel(s.right() - d, s.center().y()));
+        return found;
+    };
+    reading->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(reading->hasFocus());
+    EXPECT_EQ(ring(), 8);
+    w->Opt2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring(), 0) << "no ring without the focus";
+    w->Opt4->click();
+    EXPECT_EQ(tabRound().count(reading), 0u) << "not with the meter hidden";
+}
+
 TEST_F(Keyboard, SpaceWorksTheFocusedControl) {
     w->Opt3->setFocus();
     QTest::keyClick(w->Opt3, Qt::Key_Space);

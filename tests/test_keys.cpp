@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A key for every control, the key help and the context menu.
+#include "commands/commands.h"
 #include "support.h"
-#include "window/keys_math.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +109,43 @@ TEST_F(Keys, EveryControlHasAKeyThatActsOutsideTheDescriptionOnly) {
     }
 }
 
+// The focus follows the key to the control it worked, so that a screen reader
+// speaks the new state; a key that did nothing leaves the focus where it was.
+TEST_F(Keys, AKeyThatWorksAControlMovesTheFocusToIt) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool held;
+        int key;
+        std::function<QWidget*(Form1&)> expected;
+    };
+    const Case cases[] = {
+        {"5 to Trifase", 2, false, Qt::Key_5, [](Form1& f) { return f.Opt4; }},
+        {"1 to Conduttore", 4, false, Qt::Key_1, [](Form1& f) { return f.Opt0; }},
+        {"X to the gain it chose", 4, false, Qt::Key_X, [](Form1& f) { return f.OpOS2; }},
+        {"C to the coupling it chose", 4, false, Qt::Key_C, [](Form1& f) { return f.OpOsC; }},
+        {"P to Hold", 4, false, Qt::Key_P, [](Form1& f) { return f.ChH; }},
+        {"+ to its button", 4, false, Qt::Key_Plus, [](Form1& f) { return f.BtPlus; }},
+        {"- to its button", 4, false, Qt::Key_Minus, [](Form1& f) { return f.Btminus; }},
+        {"A to <--->", 1, false, Qt::Key_A, [](Form1& f) { return f.BtRight; }},
+        {"R to >---<", 1, false, Qt::Key_R, [](Form1& f) { return f.Btleft; }},
+        {"a locked winding keeps the focus", 4, true, Qt::Key_2, [](Form1& f) { return f.ChH; }},
+        {"X without the oscilloscope keeps the focus", 0, false, Qt::Key_X, [](Form1& f) { return f.Opt7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (w->ChH->value()) w->ChH->click();
+        OptionButton* modes[8] = {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7};
+        modes[c.mode]->click();
+        if (c.held) w->ChH->click();
+        QWidget* start = c.held ? static_cast<QWidget*>(w->ChH) : w->Opt7;  // what "Hold" leaves usable
+        start->setFocus();
+        ASSERT_TRUE(start->hasFocus());
+        QTest::keyClick(start, Qt::Key(c.key));
+        EXPECT_EQ(QApplication::focusWidget(), c.expected(*w.form));
+    }
+}
+
 TEST_F(Keys, EnterAndReturnWorkTheFocusedButtonLikeSpace) {
     w->Opt4->click();
     const std::pair<QAbstractButton*, int> presses[] = {
@@ -151,7 +188,7 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
     w->Opt4->click();
     w->TxB->setFocus();
     QTest::keyClick(w->TxB, Qt::Key_F1);
-    QDialog* help = w->keyHelp();
+    QDialog* help = w->commands().keyHelp();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     const QString text = help->findChild<QLabel*>()->text();
@@ -175,8 +212,8 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
 
 // The panels are drawn by Qt at 1:1: the scene's factor is the only scale they get.
 TEST_F(Keys, KeyHelpAndMenuFollowTheScenesScale) {
-    w->showKeyHelp();
-    QDialog* help = w->keyHelp();
+    w->commands().showKeyHelp();
+    QDialog* help = w->commands().keyHelp();
     ASSERT_NE(help, nullptr);
     const QFont base = QApplication::font();
     const QSize small = help->sizeHint();
@@ -192,7 +229,7 @@ TEST_F(Keys, KeyHelpAndMenuFollowTheScenesScale) {
         ASSERT_DOUBLE_EQ(w->client->scale(), factor) << "the screen holds the scene";
         EXPECT_DOUBLE_EQ(help->font().pointSizeF(), base.pointSizeF() * factor);
         EXPECT_GT(help->sizeHint().width(), small.width() * factor * 0.8);
-        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
         EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), base.pointSizeF() * factor);
     }
 }
@@ -251,7 +288,7 @@ TEST_F(Keys, ContextMenuFromTheRightButtonOutsideTheDescriptionAndFromTheKeys) {
 
 TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
     auto items = [this] {
-        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
         std::vector<std::pair<QString, bool>> out;
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) out.emplace_back(a->text().section(QLatin1Char('\t'), 0, 0), a->isEnabled());
@@ -297,7 +334,7 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
 // On a 3840 x 2160 screen: at display scale 2 the scene fits up to 150 %.
 TEST_F(Keys, ZoomItemsGreyWhereTheZoomCannotChange) {
     auto enabled = [this](const char* name) {
-        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
         for (QAction* a : menu->actions())
             if (a->text().startsWith(QString::fromUtf8(name))) return a->isEnabled();
         ADD_FAILURE() << name;
@@ -330,7 +367,7 @@ TEST_F(Keys, MenuItemsAct) {
     w->Opt4->click();
     w->ChH->click();
     auto trigger = [this](const QString& name) {
-        std::unique_ptr<QMenu> menu(w->buildContextMenu());
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
         for (QAction* a : menu->actions())
             if (a->text().startsWith(name)) a->trigger();
         QCoreApplication::processEvents();
@@ -340,9 +377,9 @@ TEST_F(Keys, MenuItemsAct) {
     EXPECT_EQ(w->state.ScopeX, x + 5);
     EXPECT_EQ(w->ChH->value(), 1);
     trigger(QString::fromUtf8("Tasti…"));
-    ASSERT_NE(w->keyHelp(), nullptr);
-    EXPECT_TRUE(w->keyHelp()->isVisible());
-    w->keyHelp()->close();
+    ASSERT_NE(w->commands().keyHelp(), nullptr);
+    EXPECT_TRUE(w->commands().keyHelp()->isVisible());
+    w->commands().keyHelp()->close();
     trigger(QStringLiteral("Informazioni"));
     auto* about = w->findChild<QMessageBox*>(QStringLiteral("about"));
     ASSERT_NE(about, nullptr);
@@ -356,6 +393,38 @@ TEST_F(Keys, MenuItemsAct) {
     // The picture leaves the focus ring out: the screen is compared without one.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), grabImage(w->client));
+}
+
+// One key path: the zoom and full-screen keys come through the same table,
+// and act from the description box too.
+TEST_F(Keys, ZoomAndFullScreenKeysActFromTheDescriptionToo) {
+    w->Opt4->click();
+    w->setDisplayScale(1);
+    w->setZoom(100);
+    w->TxB->setFocus();
+    QTest::keyClick(w->TxB, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(w->zoom(), 125);
+    QTest::keyClick(w->TxB, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(w->zoom(), 100);
+    QTest::keyClick(w->TxB, Qt::Key_F11);
+    EXPECT_TRUE(w->fullScreen());
+    QTest::keyClick(w->TxB, Qt::Key_Escape);
+    EXPECT_FALSE(w->fullScreen());
+    EXPECT_FALSE(w->TxB->document()->isModified());
+}
+
+// The menu names the same keys the key handling takes.
+TEST_F(Keys, MenuShortcutsAreTheKeysThatAct) {
+    std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
+    for (QAction* a : menu->actions()) {
+        const QString key = a->text().section(QLatin1Char('\t'), 1);
+        if (key.isEmpty()) continue;
+        SCOPED_TRACE(a->text().toStdString());
+        const QKeySequence seq(key, QKeySequence::PortableText);
+        ASSERT_EQ(seq.count(), 1);
+        const QKeyCombination k = seq[0];
+        EXPECT_NE(commandForKey(k.key(), k.keyboardModifiers(), false), Command::None);
+    }
 }
 
 TEST_F(Keys, CtrlCCopiesTheSceneOutsideTheDescriptionAndItsTextInside) {

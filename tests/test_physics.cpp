@@ -238,7 +238,7 @@ TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
     for (Palette p : {Palette::Classic, Palette::Projector, Palette::Colorblind})
         for (int zoom : {100, 200}) {
             SCOPED_TRACE(testing::Message() << paletteName(p).toStdString() << " " << zoom);
-            w->setColourScheme(p);
+            w->palettes->set(p);
             w->setZoom(zoom);
             run(5);
             EXPECT_EQ(view()->width(), int(std::lround(430 * w->client->scale())));

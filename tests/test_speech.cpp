@@ -94,6 +94,50 @@ TEST_F(Speech, ArrowsSelectWithinTheGroupAndStopAtItsEnds) {
     EXPECT_TRUE(w->PcSp->visible());
 }
 
+// The speed is a slider whose steps are "+" and "-"; the meter is read only.
+// Whatever offers an action acts, or does not offer it.
+TEST_F(Speech, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
+    QAccessibleInterface* speed = w->SpeedLevel->accessible();
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->role(), QAccessible::Slider);
+    ASSERT_NE(speed->valueInterface(), nullptr);
+    EXPECT_EQ(speed->valueInterface()->maximumValue().toInt(), 10);
+    QAccessibleActionInterface* steps = speed->actionInterface();
+    ASSERT_NE(steps, nullptr);
+    const QStringList both{QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    EXPECT_EQ(steps->actionNames(), both);
+    steps->doAction(QAccessibleActionInterface::increaseAction());
+    steps->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(w->state.Speed, 2) << "as two presses of +";
+    EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), 2);
+    steps->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(w->state.Speed, 1);
+    speed->valueInterface()->setCurrentValue(4);
+    EXPECT_EQ(w->state.Speed, 4) << "a value set is reached through +";
+    w->ChH->click();
+    EXPECT_TRUE(steps->actionNames().isEmpty()) << "held: no step is offered";
+    // Qt's bridge steps what has a value by its step, or else by its range: neither is there to step.
+    EXPECT_FALSE(speed->valueInterface()->minimumStepSize().isValid());
+    EXPECT_FALSE(speed->valueInterface()->minimumValue().isValid());
+    speed->valueInterface()->setCurrentValue(6);
+    EXPECT_EQ(w->state.Speed, 4);
+    w->ChH->click();
+
+    QAccessibleInterface* meter = w->MeterValue->accessible();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->role(), QAccessible::Dial);
+    EXPECT_EQ(meter->valueInterface(), nullptr) << "a value would bring increase and decrease with it";
+    EXPECT_TRUE(meter->state().readOnly);
+    EXPECT_TRUE(meter->state().focusable);
+    if (QAccessibleActionInterface* a = meter->actionInterface()) {
+        EXPECT_FALSE(a->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        EXPECT_FALSE(a->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+    }
+    w->TellMeter(12.46);
+    EXPECT_EQ(meter->text(QAccessible::Description), QLocale().toString(12.5, 'f', 1) + QStringLiteral(" mV"));
+    EXPECT_EQ(meter->text(QAccessible::Name), QStringLiteral("Lettura dello strumento"));
+}
+
 TEST_F(Speech, TreeHoldsWhatShowsInCreationOrderWhateverHasTheFocus) {
     QAccessibleInterface* window = iface(w.get());
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Velmorin"));

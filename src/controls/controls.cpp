@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Speed, pitch and hold.
+#include "commands/commands.h"
 #include "controls/controls_math.h"
 #include "window/form1.h"
 
@@ -47,10 +48,10 @@ void Form1::ChH_Click() {
 }
 
 void Form1::ShowTips() {
-    BtPlus->setToolTip(speedTip(true, state.Speed) + keyTip(BtPlus));
-    Btminus->setToolTip(speedTip(false, state.Speed) + keyTip(Btminus));
-    BtRight->setToolTip(pitchTip(true, state.PitchOffset) + keyTip(BtRight));
-    Btleft->setToolTip(pitchTip(false, state.PitchOffset) + keyTip(Btleft));
+    BtPlus->setToolTip(speedTip(true, state.Speed) + commands_->keyTip(BtPlus));
+    Btminus->setToolTip(speedTip(false, state.Speed) + commands_->keyTip(Btminus));
+    BtRight->setToolTip(pitchTip(true, state.PitchOffset) + commands_->keyTip(BtRight));
+    Btleft->setToolTip(pitchTip(false, state.PitchOffset) + commands_->keyTip(Btleft));
     SpeedLevel->setValue(state.Speed, speedValueText(state.Speed), true);
 }
 
@@ -73,5 +74,5 @@ void Form1::SetFixedTips() {
         {TxB, QT_TRANSLATE_NOOP("Controls", "Descrizione dell'avvolgimento")},
     };
     for (const auto& [control, tip] : fixed)
-        control->setToolTip(QCoreApplication::translate("Controls", tip) + keyTip(control));
+        control->setToolTip(QCoreApplication::translate("Controls", tip) + commands_->keyTip(control));
 }

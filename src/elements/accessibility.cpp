@@ -36,6 +36,8 @@ void collect(ClientArea* a, QList<QAccessibleInterface*>& out) {
     for (const ClientArea::Entry& e : a->entries()) {
         if (e.graphic) {
             if (!e.graphic->visible()) continue;
+            // A focusable readout is there as its widget.
+            if (auto* r = dynamic_cast<Readout*>(e.graphic); r && r->focusWidget()) continue;
             if (QAccessibleInterface* i = e.graphic->accessible()) out << i;
             continue;
         }
@@ -144,8 +146,14 @@ public:
     }
 };
 
-// A caption (static text, named by what it says) or a readout (a value).
-class GraphicAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
+bool usable(const QAbstractButton* b) { return b && b->isEnabled() && b->isVisible(); }
+
+// A caption (static text, named by what it says) or a readout (a value). A
+// readout with steps is a slider whose actions press its buttons; one without
+// is read-only and offers no action at all, so none can claim to have acted.
+class GraphicAccessible final : public QAccessibleInterface,
+                                public QAccessibleValueInterface,
+                                public QAccessibleActionInterface {
 public:
     explicit GraphicAccessible(Graphic* g) : g_(g) {}
     bool isValid() const override { return true; }
@@ -182,18 +190,74 @@ public:
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface && readout()) return static_cast<QAccessibleValueInterface*>(this);
+        // Qt adds increase and decrease to whatever has a value: a read-only one has none.
+        if (t == QAccessible::ValueInterface && stepped()) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::ActionInterface && stepped()) return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
     QVariant currentValue() const override { return readout()->value(); }
-    void setCurrentValue(const QVariant&) override {}
+    // Step by step through the buttons, as a user would, until they refuse.
+    void setCurrentValue(const QVariant& v) override {
+        const double target = v.toDouble();
+        for (int i = 0; i < 64; ++i) {
+            QAbstractButton* b = target > readout()->value()   ? readout()->more()
+                                 : target < readout()->value() ? readout()->less()
+                                                               : nullptr;
+            if (!usable(b)) return;
+            b->click();
+        }
+    }
     QVariant maximumValue() const override { return readout()->maximum(); }
-    QVariant minimumValue() const override { return readout()->minimum(); }
-    QVariant minimumStepSize() const override { return 0; }
+    // Locked, Qt's own increase and decrease find no step and report that they
+    // did nothing (the minimum reads 0 on the bus either way).
+    QVariant minimumValue() const override { return locked() ? QVariant() : QVariant(readout()->minimum()); }
+    QVariant minimumStepSize() const override { return locked() ? QVariant() : QVariant(1); }
+
+    // Offered only while its button works: a locked one is no action.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (usable(readout()->more())) names << increaseAction();
+        if (usable(readout()->less())) names << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& action) override {
+        QAbstractButton* b = action == increaseAction()   ? readout()->more()
+                             : action == decreaseAction() ? readout()->less()
+                                                          : nullptr;
+        if (usable(b)) b->click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == increaseAction()) return {QStringLiteral("+")};
+        if (action == decreaseAction()) return {QStringLiteral("-")};
+        return {};
+    }
 
 private:
     Readout* readout() const { return dynamic_cast<Readout*>(g_); }
+    bool stepped() const { return readout() && readout()->more(); }
+    bool locked() const { return !usable(readout()->more()) && !usable(readout()->less()); }
     Graphic* g_;
+};
+
+// A readout reached with Tab: its name and reading, told as the readout tells them.
+class ReadoutFocusAccessible final : public QAccessibleWidget {
+public:
+    explicit ReadoutFocusAccessible(ReadoutFocus* f) : QAccessibleWidget(f, QAccessible::Dial) {}
+    Readout* readout() const { return static_cast<ReadoutFocus*>(widget())->readout(); }
+    QAccessible::Role role() const override { return QAccessible::Role(readout()->accessibleRole()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return readout()->name();
+        if (t == QAccessible::Value || t == QAccessible::Description) return readout()->text();
+        return {};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+    QAccessibleInterface* parent() const override {
+        return shownNode(static_cast<ClientArea*>(widget()->parentWidget()));
+    }
 };
 
 // The window that holds the scene.
@@ -203,6 +267,7 @@ public:
 };
 
 QAccessibleInterface* sceneFactory(const QString&, QObject* o) {
+    if (auto* f = dynamic_cast<ReadoutFocus*>(o)) return new ReadoutFocusAccessible(f);
     if (auto* a = dynamic_cast<ClientArea*>(o)) return new AreaAccessible(a);
     // Asked while the button is still being made (its caption is set in
     // Qt's constructor): known by its container, its kind read later.
@@ -230,7 +295,9 @@ QAccessibleInterface* accessibleFor(Graphic* g) {
 // Here rather than with the elements, which then need not know this file.
 QAccessibleInterface* Label::accessible() { return caption_.isEmpty() ? nullptr : accessibleFor(this); }
 
-QAccessibleInterface* Readout::accessible() { return accessibleFor(this); }
+QAccessibleInterface* Readout::accessible() {
+    return focus_ ? QAccessible::queryAccessibleInterface(focus_) : accessibleFor(this);
+}
 
 void describePanel(Panel* p, const QString& description) {
     if (p->accessibleDescription() == description) return;

@@ -2,8 +2,10 @@
 #include "elements/readout.h"
 
 #include "elements/client_area.h"
+#include "elements/focus_ring.h"
 
 #include <QAccessible>
+#include <QPainter>
 
 Readout::Readout(GraphicOwner* owner, float left, float top, float width, float height, QString name, double minimum,
                  double maximum)
@@ -19,8 +21,35 @@ void Readout::setValue(double v, const QString& text, bool now) {
 
 void Readout::announce() {
     if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent e(accessible(), value_);
-    QAccessible::updateAccessibility(&e);
+    // A read-only reading has no value interface (a value brings increase and
+    // decrease with it): its words are its description.
+    if (more_) {
+        QAccessibleValueChangeEvent e(accessible(), value_);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleEvent e(accessible(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+    }
     QAccessibleEvent named(accessible(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+}
+
+void Readout::setFocusable(const QRect& box) {
+    auto* area = dynamic_cast<ClientArea*>(owner_);
+    if (!area || focus_) return;
+    focus_ = new ReadoutFocus(this, area);
+    area->placeChild(focus_, ElementBox{float(box.x()), float(box.y()), float(box.width()), float(box.height())});
+}
+
+ReadoutFocus::ReadoutFocus(Readout* readout, QWidget* area) : QWidget(area), readout_(readout) {
+    setFocusPolicy(Qt::TabFocus);
+    // The right button and the clicks belong to the meter beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ReadoutFocus::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    // Around the part the container shows: its border may cut the box.
+    QPainter p(this);
+    paintFocusRing(p, rect() & parentWidget()->rect().translated(-pos()));
 }

@@ -10,7 +10,6 @@
 #include "ticks/timer.h"
 #include "window/form_listener.h"
 #include "window/frame_pacer.h"
-#include "window/keys_math.h"
 #include "window/window_state.h"
 
 #include <QCoreApplication>
@@ -27,6 +26,7 @@
 class FluxTrace;
 class PhasorView;
 class Instruments;
+class Commands;
 
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
@@ -52,6 +52,8 @@ public:
     // The phasor diagram beside the window and the flux on the oscilloscope.
     PhasorView* phasorView() const { return phasorView_; }
     FluxTrace& fluxTrace() const { return *fluxTrace_; }
+    // Keys, context menu, key help, tooltips' key lines (src/commands).
+    Commands& commands() const { return *commands_; }
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -116,17 +118,8 @@ public:
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 
-    // ---- step, keys, key help, context menu, export -------------------------
-    // (controls/step.cpp, window/keys.cpp, key_help.cpp, context_menu.cpp, export.cpp)
-    void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
-    void runKey(KeyCommand c);
-    QString keyTip(const QWidget* control) const;  // "\nTasto: ..." for a control's tooltip
-    void showKeyHelp();
-    QDialog* keyHelp() const { return keyHelp_; }
-    // The context menu, built anew at each opening: add items and submenus here.
-    QMenu* buildContextMenu();
-    void showContextMenu(QPoint globalPos);
-    void showAbout();
+    // ---- step and export (controls/step.cpp, export.cpp) ---------------------
+    void StepHeld();                   // while held: one rotor tick, then the five oscilloscope ticks within it
     QFont sceneFont() const;           // the application's font at the scene's scale
     bool zoomFits(int percent) const;  // the window at that zoom fits the screen
     QImage sceneImage() const;
@@ -177,7 +170,7 @@ protected:
 
 private:
     void buildLayout();
-    void addScaleKeys();
+    void setFaceColour();
     void fitScene();
     QSize sceneSize(double scale) const;
     double fittingScale(QSize area) const;
@@ -197,19 +190,17 @@ private:
     // The oscilloscope's ticks count from the first show, not from construction.
     bool shown_ = false;
 
-    // Step, keys, context menu, export.
-    void scalePanels();
+    // Export.
     QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
     bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
     void showWriteError(const QString& title, const QString& text);
-    QPointer<QDialog> keyHelp_;
-    QPointer<QMenu> contextMenu_;
     QString lastFolder_;
 
     std::vector<FormListener*> listeners_;
     PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
     std::unique_ptr<FluxTrace> fluxTrace_;
     std::unique_ptr<Instruments> instruments_;
+    Commands* commands_ = nullptr;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;

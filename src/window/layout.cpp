@@ -9,6 +9,8 @@
 #include "scope/time_base.h"
 #include "window/form1.h"
 
+#include <QAccessible>
+
 namespace {
 
 constexpr int kFine = 15;  // fine units per pixel
@@ -135,6 +137,7 @@ void Form1::buildLayout() {
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
     MeterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
                                      QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
+    MeterValue->setFocusable(QRect(0, 0, 352 * kFine, 153 * kFine));
 
     // Pitch panel.
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
@@ -150,6 +153,8 @@ void Form1::buildLayout() {
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
     Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
     SpeedLevel = client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
+    SpeedLevel->setSteps(BtPlus, Btminus);
+    SpeedLevel->setAccessibleRole(QAccessible::Slider);
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.

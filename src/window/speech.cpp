@@ -24,18 +24,7 @@ void Form1::DescribeScene() {
     for (const auto& [panel, name] : panels) panel->setAccessibleName(tr(name));
     Pc0->setAccessibleRole(QAccessible::Graphic);
     MeterValue->setAccessibleRole(QAccessible::Dial);
-    const std::pair<QWidget*, const char*> spoken[] = {
-        {BtPlus, QT_TRANSLATE_NOOP("Form1", "Più veloce")},
-        {Btminus, QT_TRANSLATE_NOOP("Form1", "Più lento")},
-        {Btleft, QT_TRANSLATE_NOOP("Form1", "Restringi la spira")},
-        {BtRight, QT_TRANSLATE_NOOP("Form1", "Allarga la spira")},
-        {OpOS1, QT_TRANSLATE_NOOP("Form1", "Per 1")},
-        {OpOS2, QT_TRANSLATE_NOOP("Form1", "Per 2")},
-        {OpOs3, QT_TRANSLATE_NOOP("Form1", "Per 10")},
-        {OpOSA, QT_TRANSLATE_NOOP("Form1", "Corrente alternata")},
-        {OpOsC, QT_TRANSLATE_NOOP("Form1", "Corrente continua, raddrizzata")},
-    };
-    for (const auto& [control, name] : spoken) setSpokenName(control, tr(name));
+    // The controls' spoken names stand in the command table.
 }
 
 void Form1::TellRotor() { describePanel(Pc0, windingFacts(state.WindingMode).translatedRotor()); }

@@ -4,6 +4,7 @@
 #include "phasors/phasor_view.h"
 #include "induction/meter_scale_math.h"
 #include "instruments/instruments.h"
+#include "commands/commands.h"
 #include "pictures/icon.h"
 #include "rotor/rotor_math.h"
 #include "window/form1.h"
@@ -25,13 +26,21 @@ Form1::Form1(QString programDir, QWidget* parent)
     addListener(instruments_.get());
     DescribeScene();
     connectEvents();
-    addScaleKeys();
+    setFaceColour();
+    commands_ = new Commands(this);
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
     phasorView_ = new PhasorView(client, this);
     addListener(phasorView_);
     fluxTrace_ = std::make_unique<FluxTrace>(Pc7);
     addListener(fluxTrace_.get());
 }
+
+// One key path for every key; the commands decide.
+void Form1::keyPressEvent(QKeyEvent* e) {
+    if (!commands_->keyPress(e)) QWidget::keyPressEvent(e);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* e) { commands_->contextMenu(e); }
 
 bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::Show && !shown_) {

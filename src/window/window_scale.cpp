@@ -5,11 +5,9 @@
 
 #include "app/scale_math.h"
 
-#include <QGuiApplication>
-#include <QKeySequence>
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -144,31 +142,24 @@ void Form1::fitScene() {
     const QSize scene = sceneSize(s);
     client->setScale(s);
     client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
-    scalePanels();
     tell(FormEvent::Scale);
 }
 
-void Form1::addScaleKeys() {
+void Form1::setFaceColour() {
     // Centred scenes lie on the face colour.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(kButtonFace));
     setPalette(pal);
     setAutoFillBackground(true);
+}
 
-    const auto bind = [this](std::initializer_list<QKeySequence> keys, auto action) {
-        for (const QKeySequence& k : keys) {
-            auto* s = new QShortcut(k, this);
-            s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, action);
-        }
-    };
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
-         [this] { stepZoom(+1); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { stepZoom(-1); });
-    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(100); });
-    bind({QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
-    bind({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
+QFont Form1::sceneFont() const {
+    // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
+    QFont f = QApplication::font();
+    const double s = client->scale();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
+    else f.setPixelSize(std::max(1, int(f.pixelSize() * s + 0.5)));
+    return f;
 }
 
 bool Form1::zoomFits(int percent) const {

@@ -28,7 +28,7 @@ def pump(seconds):
 
 
 def app():
-    for _ in range(150):
+    for _ in range(600):  # a busy machine may take a while
         desktop = pyatspi.Registry.getDesktop(0)
         for a in desktop:
             if a is not None and a.name == "velmorin" and a.childCount:
@@ -72,7 +72,7 @@ def table():
     rows = []
     for n in nodes(root):
         role = n.getRoleName()
-        if role in ("radio button", "push button", "check box", "panel", "image", "dial", "progress bar", "label"):
+        if role in ("radio button", "push button", "check box", "panel", "image", "dial", "slider", "label"):
             rows.append((role, n.name, tuple(sorted(states(n)))))
     return rows
 
@@ -98,7 +98,7 @@ def find_hold():
 
 
 common = [("push button", "Più veloce"), ("push button", "Più lento"),
-          ("progress bar", "Velocità"), ("panel", "Avvolgimento"), ("image", "Rotore")]
+          ("slider", "Velocità"), ("panel", "Avvolgimento"), ("image", "Rotore")]
 per_mode = {
     "Conduttore": [("panel", "Strumento"), ("dial", "Lettura dello strumento"), ("label", "mV")],
     "Spira": [("panel", "Passo della spira"), ("push button", "Restringi la spira"),
@@ -144,14 +144,34 @@ check(find("panel", "Oscilloscopio") is not None, "and its oscilloscope shown")
 # Speed through actions, heard as a value with a change event.
 events = []
 listener = lambda e: events.append((e.type, e.source.name if e.source else None))
-pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
-speed = find("progress bar", "Velocità")
+pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value",
+                                       "object:property-change:accessible-description")
+speed = find("slider", "Velocità")
 check(value(speed) == 0, "speed starts at 0")
 for _ in range(3):
     act(find("push button", "Più veloce"), "Press")
 pump(0.5)
-check(value(find("progress bar", "Velocità")) == 3, "three presses give speed 3, read as a value")
-check(any(src == "Velocità" for _, src in events), f"a value-change event for the speed ({events})")
+check(value(find("slider", "Velocità")) == 3, "three presses give speed 3, read as a value")
+check(any(src == "Velocità" and "value" in t for t, src in events), f"a value-change event for the speed ({events})")
+
+# The slider's own steps are "+" and "-".
+def action_result(node, action):
+    a = node.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == action:
+            try:
+                done = a.doAction(i)
+            except Exception:
+                done = False
+            pump(0.4)
+            return done
+    return None  # not offered
+
+
+check(action_result(find("slider", "Velocità"), "Increase") is True, "the slider's Increase acts")
+check(value(find("slider", "Velocità")) == 4, "and the speed is 4")
+check(action_result(find("slider", "Velocità"), "Decrease") is True, "the slider's Decrease acts")
+check(value(find("slider", "Velocità")) == 3, "and the speed is 3 again")
 
 # Hold through its action: held, and the program holds.
 act(find_hold(), "Toggle")
@@ -169,7 +189,9 @@ first = shot()
 pump(0.6)
 check(shot() == first, "the picture stands still under Hold")
 act(find("push button", "Più veloce"), "Press")
-check(value(find("progress bar", "Velocità")) == 3, "a locked Più veloce does nothing")
+check(value(find("slider", "Velocità")) == 3, "a locked Più veloce does nothing")
+check(not action_result(find("slider", "Velocità"), "Increase"), "held, the slider's Increase is refused")
+check(value(find("slider", "Velocità")) == 3, "and the speed stays 3")
 act(find_hold(), "Toggle")
 check("checked" not in states(find_hold()), "Hold released by its action")
 pump(0.6)
@@ -181,7 +203,11 @@ pump(1.5)
 reading = find("dial", "Lettura dello strumento")
 check(reading is not None and reading.description.endswith("mV"), "the meter's reading is read in mV")
 check(any(src == "Lettura dello strumento" for _, src in events), "the meter's reading announces its changes")
-pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+check(reading is not None and "focusable" in states(reading), "the meter's reading is reached with Tab")
+names = [reading.queryAction().getName(i) for i in range(reading.queryAction().nActions)] if reading else []
+check("Increase" not in names and "Decrease" not in names, f"the read-only meter offers no steps ({names})")
+pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value",
+                                         "object:property-change:accessible-description")
 
 proc.terminate()
 proc.wait(10)

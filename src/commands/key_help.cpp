@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key help, a small panel beside the scene that follows its scale.
+#include "commands/commands.h"
 #include "window/form1.h"
-#include "window/keys_math.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,18 +26,9 @@ protected:
 
 }  // namespace
 
-QFont Form1::sceneFont() const {
-    // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
-    QFont f = QApplication::font();
-    const double s = client->scale();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
-    else f.setPixelSize(std::max(1, int(f.pixelSize() * s + 0.5)));
-    return f;
-}
-
-void Form1::showKeyHelp() {
+void Commands::showKeyHelp() {
     if (!keyHelp_) {
-        auto* panel = new KeyHelpPanel(this);
+        auto* panel = new KeyHelpPanel(&w_);
         panel->setObjectName(QStringLiteral("keyHelp"));
         panel->setWindowTitle(QCoreApplication::translate("Keys", "Tasti"));
         QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
@@ -58,6 +49,6 @@ void Form1::showKeyHelp() {
     keyHelp_->activateWindow();
 }
 
-void Form1::scalePanels() {
-    if (keyHelp_) keyHelp_->setFont(sceneFont());
+void Commands::scalePanels() {
+    if (keyHelp_) keyHelp_->setFont(w_.sceneFont());
 }

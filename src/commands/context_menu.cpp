@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The window's context menu and its "Informazioni" panel.
+#include "commands/commands.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
+    // The key shows in the menu's shortcut column; the key itself comes by keyPress.
+    const QString key = keyName(row.command);
+    const QString text = QCoreApplication::translate("Menu", row.menu);
+    QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
+    a->setEnabled(!row.enabled || row.enabled(w_));
+    if (row.command == Command::FullScreen) {
+        a->setCheckable(true);
+        a->setChecked(w_.fullScreen());
+    }
+    const Command c = row.command;
+    // A dialog opens only once the menu has gone.
+    if (row.dialog)
+        connect(a, &QAction::triggered, this, [this, c] {
+            QMetaObject::invokeMethod(
+                this, [this, c] { run(c); }, Qt::QueuedConnection);
+        });
+    else connect(a, &QAction::triggered, this, [this, c] { run(c); });
+    return a;
+}
+
+QMenu* Commands::buildContextMenu() {
+    auto* menu = new QMenu(&w_);
+    menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setFont(w_.sceneFont());
+    std::vector<const CommandRow*> items;
+    for (const CommandRow& row : commandTable())
+        if (row.menuGroup) items.push_back(&row);
+    std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->menuGroup < b->menuGroup; });
+    int group = 0;
+    for (const CommandRow* row : items) {
+        if (group && row->menuGroup / 10 != group) menu->addSeparator();
+        group = row->menuGroup / 10;
+        if (row->command == Command::Colours) {
+            QMenu* colours = menu->addMenu(QCoreApplication::translate("Form1", "Colori"));
+            colours->setFont(menu->font());  // a submenu is a window of its own: the zoom does not reach it
+            w_.palettes->fillMenu(colours);
+        } else {
+            addItem(menu, *row);
+        }
+    }
+    return menu;
+}
+
+void Commands::showContextMenu(QPoint globalPos) {
+    // The Menu key may bring both its key press and the platform's menu request.
+    if (contextMenu_ && contextMenu_->isVisible()) return;
+    QMenu* menu = buildContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    contextMenu_ = menu;
+    menu->popup(globalPos);
+}
+
+void Commands::contextMenu(QContextMenuEvent* e) {
+    // Reached from every element but the description box, which keeps its own menu.
+    QPoint at = e->globalPos();
+    if (e->reason() != QContextMenuEvent::Mouse) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !w_.isAncestorOf(focus)) focus = w_.client;
+        at = focus->mapToGlobal(focus->rect().center());
+    }
+    showContextMenu(at);
+    e->accept();
+}
+
+void Commands::showAbout() {
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, QCoreApplication::translate("Menu", "Informazioni"),
+        QStringLiteral("<p><b>Velmorin %1</b></p><p>%2</p><p>%3</p>")
+            .arg(QStringLiteral(VELMORIN_VERSION),
+                 QCoreApplication::translate("Menu",
+                                             "L'induzione elettromagnetica nelle piccole macchine elettriche: "
+                                             "generatori a magneti permanenti, per la classe.")
+                     .toHtmlEscaped(),
+                 QCoreApplication::translate("Menu", "Licenza MIT.").toHtmlEscaped()),
+        QMessageBox::Ok, &w_);
+    box->setObjectName(QStringLiteral("about"));
+    box->setIconPixmap(w_.windowIcon().pixmap(64));
+    box->setFont(w_.sceneFont());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
