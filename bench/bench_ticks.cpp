@@ -2,6 +2,7 @@
 // Cost of the two ticks, each with the repaint it causes, against the plain
 // copy of one field image that a rotor tick cannot go below.
 #include "app/app.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ void BM_CopyOfOneFieldImageAtScale(benchmark::State& state) { copyFieldPixels(st
 
 void BM_RotorTickAtScale(benchmark::State& state) {
     Running r(&Form1::Opt0_Click);
-    r.w.setDisplayScale(double(state.range(0)));
+    r.w.presenter().setDisplayScale(double(state.range(0)));
     QCoreApplication::processEvents();
     r.w.TimerScroll_Timer();  // the field picture is scaled once, here
     flush(r.w);

@@ -11,6 +11,7 @@
 // processor time is not counted as the program's.
 #include "app/app.h"
 #include "app/display_scale.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -94,11 +95,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     configureApplication(app);
     Form1 w;
-    w.setDisplayScale(scaleFactor * desktopScale(w.screen()));
-    w.setZoom(zoom);
+    w.presenter().setDisplayScale(scaleFactor * desktopScale(w.screen()));
+    w.presenter().setZoom(zoom);
     w.Form_Load();
-    if (fullScreen) w.setFullScreen(true);
-    else w.showCentred();
+    if (fullScreen) w.presenter().setFullScreen(true);
+    else w.presenter().showCentred();
     OptionButton* const modes[] = {w.Opt0, w.Opt1, w.Opt2, w.Opt3, w.Opt4, w.Opt5, w.Opt6, w.Opt7};
     modes[mode]->click();
     for (int i = 0; i < 10; ++i) w.BtPlus_Click();

@@ -5,6 +5,7 @@
 #include "app/display_scale.h"
 #include "app/session_bus.h"
 #include "app/termination.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -41,10 +42,10 @@ int main(int argc, char** argv) {
     if (desktopAsksHighContrast(qEnvironmentVariable("GTK_THEME"), QIcon::themeName()))
         followDesktopPalette(&window, desktop);
     window.palettes->set(paletteNamed(options.palette).value_or(Palette::Classic));
-    window.setDisplayScale(displayScale(scaleFactor, screenScales, window.screen()));
-    window.setZoom(options.zoom);
+    window.presenter().setDisplayScale(displayScale(scaleFactor, screenScales, window.screen()));
+    window.presenter().setZoom(options.zoom);
     window.Form_Load();
-    if (options.fullScreen) window.setFullScreen(true);
-    else window.showCentred();
+    if (options.fullScreen) window.presenter().setFullScreen(true);
+    else window.presenter().showCentred();
     return app.exec();
 }

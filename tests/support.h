@@ -2,6 +2,9 @@
 // Small helpers shared by the window tests.
 #pragma once
 
+#include "export/exporter.h"
+#include "presenter/scene_presenter.h"
+#include "speech/speech.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>

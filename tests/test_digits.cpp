@@ -3,6 +3,7 @@
 // and fa_IR): the window writes each number one way, with one decimal mark.
 #include "app/language.h"
 #include "induction/induction_math.h"
+#include "instruments/instruments.h"
 #include "scope/scope_readout_math.h"
 #include "support.h"
 
@@ -37,9 +38,11 @@ TEST(Digits, EveryReadoutOfTheWindowInOneDigitSystem) {
     }
     const QString decimal = QLocale().decimalPoint();
     const QStringList texts = {
-        w->scopeReadout(0),       w->scopeReadout(1), w->scopeReadout(2),    w->scopePhaseReadout(),
-        w->scopeScaleReadout(),   w->Lab3->caption(), w->MeterValue->text(), w->SpeedLevel->text(),
-        w->SpeedValue->caption(), pitchReadout(50),
+        w->instruments().scopeReadout(0),     w->instruments().scopeReadout(1),
+        w->instruments().scopeReadout(2),     w->instruments().scopePhaseReadout(),
+        w->instruments().scopeScaleReadout(), w->Lab3->caption(),
+        w->speech().meterValue()->text(),     w->speech().speedLevel()->text(),
+        w->instruments().speedReadout(),      pitchReadout(50),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The picture and the traces, written atomically, and what a failed write shows.
+#include "export/export_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
 #include "support.h"
-#include "window/export_math.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,22 +99,23 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     w->OpOS2->click();
     run(40);
     const QString path = dir.filePath(QStringLiteral("tracce.csv"));
-    ASSERT_TRUE(w->exportTraces(path, w->tracesCsv()));
+    ASSERT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
     const Csv csv = readCsv(path);
     for (const char* line : {"Velmorin," VELMORIN_VERSION, "Avvolgimento,Trifase", "Velocità,7", "Amplificazione,X 2",
                              "Accoppiamento,c.a."})
         EXPECT_TRUE(csv.header.contains(QString::fromUtf8(line))) << line;
     ASSERT_EQ(csv.columns.size(), 4);
     EXPECT_EQ(csv.columns[0], QStringLiteral("tempo (s)"));
-    ASSERT_EQ(int(csv.rows.size()), w->state.ScopeX + 1 - w->traces.points(0).front().x);
+    ASSERT_EQ(int(csv.rows.size()), w->state.ScopeX + 1 - w->exporter().traces().points(0).front().x);
     const QImage screen = w->Pc7->client()->canvas();
     for (int ch = 0; ch < 3; ++ch) {
-        const auto& points = w->traces.points(ch);
+        const auto& points = w->exporter().traces().points(ch);
         ASSERT_EQ(points.size(), csv.rows.size());
         for (size_t i = 0; i < points.size(); ++i) {
             const QStringList& row = csv.rows[i];
             EXPECT_NEAR(row[0].toDouble(), points[i].x * 0.004, 1e-9);
-            EXPECT_NEAR(row[1 + ch].toDouble() * kScopeDivY, kScopeAxisY - points[i].y, 1e-4) << "channel " << ch << " row " << i;
+            EXPECT_NEAR(row[1 + ch].toDouble() * kScopeDivY, kScopeAxisY - points[i].y, 1e-4)
+                << "channel " << ch << " row " << i;
         }
     }
     // The last row is where the dots stand, and the points lie on the traces drawn.
@@ -144,7 +145,7 @@ TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
     run(2);
     const Csv csv = readCsv([&] {
         const QString path = dir.filePath(QStringLiteral("t.csv"));
-        EXPECT_TRUE(w->exportTraces(path, w->tracesCsv()));
+        EXPECT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
         return path;
     }());
     EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento,Bifase")));
@@ -166,10 +167,10 @@ TEST_F(Export, SavedPictureIsTheSceneAtItsDeviceResolution) {
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     for (double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
-        w->setDisplayScale(scale);
+        w->presenter().setDisplayScale(scale);
         settle();
         const QString path = dir.filePath(QStringLiteral("scena.png"));
-        ASSERT_TRUE(w->saveImage(path, w->sceneImage()));
+        ASSERT_TRUE(w->exporter().saveImage(path, w->exporter().sceneImage()));
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
         const QImage grabbed = grabImage(w->client);
         EXPECT_EQ(saved.size(), QSize(1001, 668) * scale) << "device pixels";
@@ -239,8 +240,8 @@ TEST_F(FailedWrite, ReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
         std::function<bool()> write;
     };
     const Case cases[] = {
-        {"picture", [&] { return w->saveImage(old, w->sceneImage()); }},
-        {"traces", [&] { return w->exportTraces(old, w->tracesCsv()); }},
+        {"picture", [&] { return w->exporter().saveImage(old, w->exporter().sceneImage()); }},
+        {"traces", [&] { return w->exporter().exportTraces(old, w->exporter().tracesCsv()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +267,7 @@ TEST_F(FailedWrite, FullDiskKeepsTheOldFileAndSaysWhy) {
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
-    EXPECT_FALSE(w->saveImage(old, w->sceneImage()));
+    EXPECT_FALSE(w->exporter().saveImage(old, w->exporter().sceneImage()));
     expectOldFileAndMessage(folder, old, "il disco è pieno");
 }
 

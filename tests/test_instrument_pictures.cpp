@@ -75,7 +75,7 @@ TEST_F(InstrumentWindow, GraticuleIsDrawnAgainAtANewScale) {
     speed(10);
     run(100);
     const double before = w->Pc7->client()->scale();
-    w->setDisplayScale(before * 2);
+    w->presenter().setDisplayScale(before * 2);
     const QImage& screen = w->Pc7->client()->canvas();
     const QRgb grid = toQColor(kGraticule).rgb() & 0xFFFFFF, back = 0xFFFFC0;
     const double s = screen.width() / 558.0;  // device pixels per layout pixel

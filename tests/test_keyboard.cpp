@@ -45,7 +45,7 @@ TEST_F(Keyboard, TabReachesEveryShownControl) {
 
 // The meter's reading is reached with Tab, and shows the focus as the controls do.
 TEST_F(Keyboard, TabReachesTheMetersReadingWhichWearsTheRing) {
-    QWidget* reading = w->MeterValue->focusWidget();
+    QWidget* reading = w->speech().meterValue()->focusWidget();
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(tabRound().count(reading), 1u);
     auto blue = [](QRgb p) { return qBlue(p) > 160 && qRed(p) < 90 && qGreen(p) < 120; };

@@ -207,7 +207,7 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
     EXPECT_TRUE(help->isVisible());
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(w->fullScreen());
+    EXPECT_FALSE(w->presenter().fullScreen());
 }
 
 // The panels are drawn by Qt at 1:1: the scene's factor is the only scale they get.
@@ -223,8 +223,8 @@ TEST_F(Keys, KeyHelpAndMenuFollowTheScenesScale) {
     };
     for (const Case& c : {Case{1, 100}, Case{1, 200}, Case{2, 150}, Case{1.5, 100}}) {
         SCOPED_TRACE(std::to_string(c.display) + " x " + std::to_string(c.zoom) + " %");
-        w->setDisplayScale(c.display);
-        w->setZoom(c.zoom);
+        w->presenter().setDisplayScale(c.display);
+        w->presenter().setZoom(c.zoom);
         const double factor = c.display * c.zoom / 100;
         ASSERT_DOUBLE_EQ(w->client->scale(), factor) << "the screen holds the scene";
         EXPECT_DOUBLE_EQ(help->font().pointSizeF(), base.pointSizeF() * factor);
@@ -351,16 +351,16 @@ TEST_F(Keys, ZoomItemsGreyWhereTheZoomCannotChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.display) + " x " + std::to_string(c.zoom) + (c.full ? " full screen" : ""));
-        w->setFullScreen(false);
-        w->setDisplayScale(c.display);
-        w->setZoom(c.zoom);
-        ASSERT_EQ(w->zoom(), c.zoom);
-        w->setFullScreen(c.full);
+        w->presenter().setFullScreen(false);
+        w->presenter().setDisplayScale(c.display);
+        w->presenter().setZoom(c.zoom);
+        ASSERT_EQ(w->presenter().zoom(), c.zoom);
+        w->presenter().setFullScreen(c.full);
         EXPECT_EQ(enabled("Ingrandisci"), c.larger);
         EXPECT_EQ(enabled("Riduci"), c.smaller);
         EXPECT_EQ(enabled("100 %"), c.normal);
     }
-    w->setFullScreen(false);
+    w->presenter().setFullScreen(false);
 }
 
 TEST_F(Keys, MenuItemsAct) {
@@ -399,17 +399,17 @@ TEST_F(Keys, MenuItemsAct) {
 // and act from the description box too.
 TEST_F(Keys, ZoomAndFullScreenKeysActFromTheDescriptionToo) {
     w->Opt4->click();
-    w->setDisplayScale(1);
-    w->setZoom(100);
+    w->presenter().setDisplayScale(1);
+    w->presenter().setZoom(100);
     w->TxB->setFocus();
     QTest::keyClick(w->TxB, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(w->zoom(), 125);
+    EXPECT_EQ(w->presenter().zoom(), 125);
     QTest::keyClick(w->TxB, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(w->zoom(), 100);
+    EXPECT_EQ(w->presenter().zoom(), 100);
     QTest::keyClick(w->TxB, Qt::Key_F11);
-    EXPECT_TRUE(w->fullScreen());
+    EXPECT_TRUE(w->presenter().fullScreen());
     QTest::keyClick(w->TxB, Qt::Key_Escape);
-    EXPECT_FALSE(w->fullScreen());
+    EXPECT_FALSE(w->presenter().fullScreen());
     EXPECT_FALSE(w->TxB->document()->isModified());
 }
 

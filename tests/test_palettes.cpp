@@ -43,7 +43,7 @@ class Palettes : public ::testing::TestWithParam<std::tuple<Palette, double>> {
 protected:
     void SetUp() override {
         w = std::make_unique<Form1>(empty.path());  // no field image: coils stand on the view's grey
-        w->setDisplayScale(std::get<1>(GetParam()));
+        w->presenter().setDisplayScale(std::get<1>(GetParam()));
         w->Form_Load();
         w->palettes->set(std::get<0>(GetParam()));
     }

@@ -239,7 +239,7 @@ TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
         for (int zoom : {100, 200}) {
             SCOPED_TRACE(testing::Message() << paletteName(p).toStdString() << " " << zoom);
             w->palettes->set(p);
-            w->setZoom(zoom);
+            w->presenter().setZoom(zoom);
             run(5);
             EXPECT_EQ(view()->width(), int(std::lround(430 * w->client->scale())));
             const QImage img = grabImage(view());

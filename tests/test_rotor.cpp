@@ -263,7 +263,7 @@ TEST(FieldFiles, PixelsThatRunLengthCodesSkipGetTheFillColour) {
 TEST(FieldImage, AReleasedPictureIsHeldByNothingTheRotorViewIncluded) {
     for (double scale : {1.0, 2.0}) {
         Window w(buildDir());
-        w->setDisplayScale(scale);
+        w->presenter().setDisplayScale(scale);
         w->TimerScroll_Timer();
         QImage probe = *w->fieldSurfaces().get(w->state.FieldDC);
         ASSERT_FALSE(probe.isDetached());

@@ -84,8 +84,8 @@ TEST_F(Save, OnlyARegularFileIsReplacedLinksFollowed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = entries();
-        EXPECT_FALSE(w->saveImage(c.path, w->sceneImage()));
-        EXPECT_FALSE(w->exportTraces(c.path, w->tracesCsv()));
+        EXPECT_FALSE(w->exporter().saveImage(c.path, w->exporter().sceneImage()));
+        EXPECT_FALSE(w->exporter().exportTraces(c.path, w->exporter().tracesCsv()));
         EXPECT_EQ(kindOf(c.target), c.kind);
         EXPECT_EQ(entries(), before) << "nothing written beside it";
         QMessageBox* box = message();
@@ -101,7 +101,7 @@ TEST_F(Save, ANameTooLongForTheTemporaryIsRefusedAndSaid) {
     const QString name = QString(QLatin1Char('a')).repeated(246) + QStringLiteral(".png");
     const QString old = dir.filePath(name);
     writeFile(old, "old");
-    EXPECT_FALSE(w->saveImage(old, w->sceneImage()));
+    EXPECT_FALSE(w->exporter().saveImage(old, w->exporter().sceneImage()));
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
@@ -129,7 +129,7 @@ TEST_F(Save, NamesShowAsPlainPrintableTextInABoxWithinTheScreen) {
         SCOPED_TRACE(c.shown.toStdString());
         const QString path = dir.filePath(c.name);
         ASSERT_TRUE(makeFifo(path));
-        EXPECT_FALSE(w->saveImage(path, w->sceneImage()));
+        EXPECT_FALSE(w->exporter().saveImage(path, w->exporter().sceneImage()));
         QMessageBox* box = message();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -184,7 +184,7 @@ TEST_F(Save, CancellingTheDialogWritesNothingAnywhere) {
                     dialog->reject();
                 }
         });
-        i == 0 ? w->saveImageAs() : w->exportTracesAs();
+        i == 0 ? w->exporter().saveImageAs() : w->exporter().exportTracesAs();
     }
     EXPECT_EQ(cancelled, 2);
     EXPECT_FALSE(QFileInfo::exists(home)) << "no folder, no QtProject.conf";
@@ -222,7 +222,7 @@ TEST_F(Save, PicturesShowNoFocusRingAndNoHover) {
     focused->setFocus(Qt::TabFocusReason);
     focused->clearFocus();
     settle();
-    const QImage clean = w->sceneImage();
+    const QImage clean = w->exporter().sceneImage();
     struct Case {
         const char* name;
         std::function<void()> mark;
@@ -236,7 +236,7 @@ TEST_F(Save, PicturesShowNoFocusRingAndNoHover) {
         SCOPED_TRACE(c.name);
         c.mark();
         settle();
-        const QImage picture = w->sceneImage();
+        const QImage picture = w->exporter().sceneImage();
         EXPECT_TRUE(picture == clean) << "the picture as if nothing were focused or pointed at";
     }
     // The marks are there on screen: the comparison above means something.

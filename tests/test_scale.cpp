@@ -39,7 +39,7 @@ protected:
         // The scene's own oscilloscope ticks would keep repainting, and under a
         // sanitizer on a loaded machine hold back the frame a test looks at.
         form->Tim->setEnabled(false);
-        form->setDisplayScale(GetParam());
+        form->presenter().setDisplayScale(GetParam());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
@@ -234,7 +234,7 @@ TEST(ScaleSmoothing, FieldPictureIsSmoothedNotPixelDoubled) {
     writeFile(images.filePath("campo 8_2.bmp"),
               bmpBytes(987, 353, 24, false, [](int x, int) { return uint32_t(((x * 16) & 0xFF) << 16 | 0x5A); }));
     Window f(images.path());
-    f->setDisplayScale(2);
+    f->presenter().setDisplayScale(2);
     f->TimerScroll_Timer();
     const QImage& view = f->Pc0->client()->canvas();
     // Doubled pixels would keep every red a multiple of 16; smoothing puts values between.
@@ -247,9 +247,9 @@ TEST(ScaleChange, RotorViewAtRestIsDrawnAgainFromTheFieldPicture) {
     Window resting(buildDir());
     resting->state.ScrollPos = 300;
     resting->TimerScroll_Timer();
-    resting->setDisplayScale(1.5);
+    resting->presenter().setDisplayScale(1.5);
     Window fresh(buildDir());
-    fresh->setDisplayScale(1.5);
+    fresh->presenter().setDisplayScale(1.5);
     fresh->state.ScrollPos = 300;
     fresh->TimerScroll_Timer();
     EXPECT_EQ(resting->Pc0->client()->canvas(), fresh->Pc0->client()->canvas())
@@ -263,11 +263,11 @@ TEST(Zoom, KeysStepThroughTheZoomsTheScreenHoldsAndHandlersStayInLayoutUnits) {
     ASSERT_EQ(w->screen()->availableGeometry().size(), QSize(3840, 2160)) << "run with offscreen_large.json";
     for (int z : {125, 150, 175, 200, 250, 300, 300}) {
         QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
-        EXPECT_EQ(w->zoom(), z);
+        EXPECT_EQ(w->presenter().zoom(), z);
     }
     EXPECT_EQ(w->size(), QSize(3003, 2004));
     QTest::keyClick(w.form.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(w->zoom(), 250);
+    EXPECT_EQ(w->presenter().zoom(), 250);
     EXPECT_EQ(w->size(), QSize(2503, 1670));
     EXPECT_EQ(w->client->geometry(), QRect(0, 0, 2503, 1670));
 
@@ -281,25 +281,25 @@ TEST(Zoom, KeysStepThroughTheZoomsTheScreenHoldsAndHandlersStayInLayoutUnits) {
     EXPECT_EQ(w->Pc7->left(), 136.0f) << "the logic reads layout pixels";
 
     QTest::keyClick(w.form.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(w->zoom(), 100);
+    EXPECT_EQ(w->presenter().zoom(), 100);
     EXPECT_EQ(w->size(), QSize(1001, 668));
 
     // At a display scale of 2 the screen holds no more than 150 %.
-    w->setDisplayScale(2);
+    w->presenter().setDisplayScale(2);
     for (int z : {125, 150, 150}) {
         QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
-        EXPECT_EQ(w->zoom(), z);
+        EXPECT_EQ(w->presenter().zoom(), z);
     }
     // At 4 not even 100 %: the window takes the screen's room and the scene fits it.
-    w->setDisplayScale(4);
-    EXPECT_EQ(w->zoom(), 100);
+    w->presenter().setDisplayScale(4);
+    EXPECT_EQ(w->presenter().zoom(), 100);
     EXPECT_LE(w->height(), 2160);
     EXPECT_EQ(w->client->height(), w->height());
-    w->setDisplayScale(1);
+    w->presenter().setDisplayScale(1);
 
     const double fit = 2160.0 / 668;
     const QSize scene(dev(1001, fit), 2160);
-    w->setFullScreen(true);
+    w->presenter().setFullScreen(true);
     settle();
     EXPECT_TRUE(w->isFullScreen());
     EXPECT_EQ(w->geometry(), QRect(0, 0, 3840, 2160));

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Speech : public ::testing::Test {
+class SpeechTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w = std::make_unique<Form1>(empty.path());
@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<Form1> w;
 };
 
-TEST_F(Speech, EveryActionRunsTheControlsOwnClick) {
+TEST_F(SpeechTest, EveryActionRunsTheControlsOwnClick) {
     const QString toggle = QAccessibleActionInterface::toggleAction(),
                   press = QAccessibleActionInterface::pressAction();
     act(w->ChH, toggle);
@@ -68,7 +68,7 @@ TEST_F(Speech, EveryActionRunsTheControlsOwnClick) {
     EXPECT_FALSE(w->OpOSA->value());
 }
 
-TEST_F(Speech, ArrowsSelectWithinTheGroupAndStopAtItsEnds) {
+TEST_F(SpeechTest, ArrowsSelectWithinTheGroupAndStopAtItsEnds) {
     const struct {
         OptionButton* from;
         Qt::Key key;
@@ -96,8 +96,8 @@ TEST_F(Speech, ArrowsSelectWithinTheGroupAndStopAtItsEnds) {
 
 // The speed is a slider whose steps are "+" and "-"; the meter is read only.
 // Whatever offers an action acts, or does not offer it.
-TEST_F(Speech, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
-    QAccessibleInterface* speed = w->SpeedLevel->accessible();
+TEST_F(SpeechTest, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
+    QAccessibleInterface* speed = w->speech().speedLevel()->accessible();
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->role(), QAccessible::Slider);
     ASSERT_NE(speed->valueInterface(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(Speech, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
     EXPECT_EQ(w->state.Speed, 4);
     w->ChH->click();
 
-    QAccessibleInterface* meter = w->MeterValue->accessible();
+    QAccessibleInterface* meter = w->speech().meterValue()->accessible();
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->role(), QAccessible::Dial);
     EXPECT_EQ(meter->valueInterface(), nullptr) << "a value would bring increase and decrease with it";
@@ -133,12 +133,12 @@ TEST_F(Speech, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
         EXPECT_FALSE(a->actionNames().contains(QAccessibleActionInterface::increaseAction()));
         EXPECT_FALSE(a->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
     }
-    w->TellMeter(12.46);
+    w->speech().tellMeter(12.46);
     EXPECT_EQ(meter->text(QAccessible::Description), QLocale().toString(12.5, 'f', 1) + QStringLiteral(" mV"));
     EXPECT_EQ(meter->text(QAccessible::Name), QStringLiteral("Lettura dello strumento"));
 }
 
-TEST_F(Speech, TreeHoldsWhatShowsInCreationOrderWhateverHasTheFocus) {
+TEST_F(SpeechTest, TreeHoldsWhatShowsInCreationOrderWhateverHasTheFocus) {
     QAccessibleInterface* window = iface(w.get());
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Velmorin"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" ")) << "the title bar stays as it was";
@@ -172,7 +172,7 @@ public:
     int told = 0;
 };
 
-TEST_F(Speech, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
+TEST_F(SpeechTest, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
     qint64 now = 0;
     Announcer& a = w->client->announcer();
     a.setClock([&now] { return now; });
@@ -194,16 +194,19 @@ TEST_F(Speech, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
     EXPECT_EQ(p->told, 2) << "nothing new, nothing told";
     // The meter's reading follows the needle, in its millivolts.
     w->BtPlus->click();
-    for (int i = 0; i < 20; ++i) w->TimerScroll_Timer();
-    EXPECT_TRUE(w->MeterValue->text().endsWith(QStringLiteral(" mV")));
+    for (int i = 0; i < 20; ++i) {
+        w->TimerScroll_Timer();
+        w->tell(FormEvent::RotorTick);  // what the rotor's timer does after its tick
+    }
+    EXPECT_TRUE(w->speech().meterValue()->text().endsWith(QStringLiteral(" mV")));
     const Signals e = conductorSignals(w->state.RotorAngle, w->state.PitchOffset, w->state.PolePitch);
-    EXPECT_NEAR(w->MeterValue->value(), meterReading(e.E[0] - e.E[1], 1, true), 0.051);
-    EXPECT_EQ(w->SpeedLevel->value(), 1);
+    EXPECT_NEAR(w->speech().meterValue()->value(), meterReading(e.E[0] - e.E[1], 1, true), 0.051);
+    EXPECT_EQ(w->speech().speedLevel()->value(), 1);
 }
 
 // Locked command buttons keep a dark caption and show a hatching; the options
 // in the frames keep their own look.
-TEST_F(Speech, HoldLocksReadably) {
+TEST_F(SpeechTest, HoldLocksReadably) {
     w->Opt1->click();  // the pitch buttons show
     const QImage option = grabImage(w->Opt2), plus = grabImage(w->BtPlus);
     w->ChH->click();

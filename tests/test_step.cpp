@@ -21,8 +21,8 @@ void prepare(Window& w, int mode, int speed) {
     w->TimerScroll->setEnabled(false);  // no stray tick from the event loop
 }
 
-std::vector<TraceRecord::Point> lastPoints(const Form1& w, int ch, int n) {
-    const auto& p = w.traces.points(ch);
+std::vector<TraceRecord::Point> lastPoints(Form1& w, int ch, int n) {
+    const auto& p = w.exporter().traces().points(ch);
     return std::vector<TraceRecord::Point>(p.end() - std::min<long>(n, long(p.size())), p.end());
 }
 
@@ -125,7 +125,7 @@ TEST(Step, AcrossTheSweepsEndTheRecordStartsOver) {
     w->state.ScopeX = 498;
     w->StepHeld();
     EXPECT_EQ(w->state.ScopeX, 2);
-    const auto& points = w->traces.points(0);
+    const auto& points = w->exporter().traces().points(0);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].x, 0);
     EXPECT_EQ(points[2].x, 2);

@@ -3,6 +3,10 @@
 #include "support.h"
 #include "windings/winding_math.h"
 
+#include <QAccessible>
+#include <QRegularExpression>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -326,6 +330,36 @@ TEST_F(Windings, ClickingAnOptionRunsItsHandler) {
     EXPECT_EQ(w->state.WindingMode, 5);
     EXPECT_EQ(w->Lab6->caption(), QStringLiteral("PIGGOT"));
     EXPECT_FALSE(w->Opt0->value());
+}
+
+// What a screen reader hears of the rotor view counts the coils it shows: their
+// sides on a row through the strips, two to a coil, and per phase by colour.
+TEST_F(Windings, TheRotorsDescriptionCountsTheCoilsDrawn) {
+    for (OptionButton* option : {w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7}) {
+        SCOPED_TRACE(option->caption().toStdString());
+        option->click();
+        const QImage view = grabClient(w->Pc0);
+        std::map<uint32_t, int> sides;  // by phase colour
+        uint32_t last = 0;
+        for (int x = 0; x < view.width(); ++x) {
+            const uint32_t c = rgb(view, x, 132);  // under the end turns, above the markers
+            const bool phase = c == 0xFF0000u || c == 0x00FF00u || c == 0x0000FFu;
+            if (phase && c != last) ++sides[c];
+            last = phase ? c : 0;
+        }
+        int total = 0;
+        for (const auto& [colour, n] : sides) total += n;
+        const QString text = QAccessible::queryAccessibleInterface(w->Pc0->client())->text(QAccessible::Description);
+        const QRegularExpressionMatch drawn = QRegularExpression(QStringLiteral("(\\d+) bobine")).match(text);
+        ASSERT_TRUE(drawn.hasMatch()) << text.toStdString();
+        EXPECT_EQ(total % 2, 0) << "every coil shows both sides, at one edge or the other";
+        EXPECT_EQ(drawn.captured(1).toInt(), total / 2) << text.toStdString();
+        const QRegularExpressionMatch perPhase = QRegularExpression(QStringLiteral("(\\d+) per fase")).match(text);
+        const bool phases = w->state.WindingMode != 2;
+        EXPECT_EQ(perPhase.hasMatch(), phases) << text.toStdString();
+        if (phases)
+            for (const auto& [colour, n] : sides) EXPECT_EQ(perPhase.captured(1).toInt() * 2, n) << std::hex << colour;
+    }
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), kScreen)
             << "run with offscreen_small.json";
-        w->setDisplayScale(1);
-        w->showCentred();
+        w->presenter().setDisplayScale(1);
+        w->presenter().showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     }
     // As a window system without a window manager does: any size goes through.
@@ -96,14 +96,14 @@ TEST_F(Bounds, AnySizeTheWindowIsGivenKeepsItWithinTheScreenAndTheCanvasesWithin
 TEST_F(Bounds, LeavingFullScreenFitsTheWindowToTheScreenAgain) {
     for (double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
-        w->setDisplayScale(scale);
+        w->presenter().setDisplayScale(scale);
         for (int round = 0; round < 2; ++round) {
             QTest::keyClick(w.form.get(), Qt::Key_F11);
             settle();
             EXPECT_EQ(w->geometry(), QRect(QPoint(0, 0), kScreen));
             QTest::keyClick(w.form.get(), Qt::Key_Escape);
             settle();
-            EXPECT_FALSE(w->fullScreen());
+            EXPECT_FALSE(w->presenter().fullScreen());
             // 1001 x 668 brought to the screen's width, less the frame's.
             EXPECT_GE(w->width(), 620);
             EXPECT_LE(w->width() - w->client->width(), 1) << "the scene fills the window";

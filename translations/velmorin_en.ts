@@ -60,18 +60,46 @@
         <translation>unexpected argument &apos;%1&apos; (the program takes none)</translation>
     </message>
     <message>
-        <source>Colori della scena: %1 (classici, il predefinito), %2 (per il proiettore) o %3 (per chi confonde i colori).</source>
-        <translation>Colours of the scene: %1 (classic, the default), %2 (for a projector) or %3 (for colour-blind eyes).</translation>
-    </message>
-    <message>
         <source>colori</source>
         <translation>colours</translation>
     </message>
     <message>
-        <source>%1: --palette vuole %2, %3 o %4, non &apos;%5&apos;.
+        <source>Colori della scena: %1.</source>
+        <translation>Colours of the scene: %1.</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta &apos;%1&apos;.</source>
+        <translation>unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>opzioni sconosciute: %1.</source>
+        <translation>unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &apos;%1&apos; non prende un valore.</source>
+        <translation>the option &apos;%1&apos; takes no value.</translation>
+    </message>
+    <message>
+        <source>manca il valore dopo &apos;%1&apos;.</source>
+        <translation>missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: --palette vuole uno tra %2, non &apos;%3&apos;.
 </source>
-        <translation>%1: --palette wants %2, %3 or %4, not &apos;%5&apos;.
+        <translation>%1: --palette wants one of %2, not &apos;%3&apos;.
 </translation>
+    </message>
+    <message>
+        <source>classici, il predefinito</source>
+        <translation>classic, the default</translation>
+    </message>
+    <message>
+        <source>per il proiettore</source>
+        <translation>for the projector</translation>
+    </message>
+    <message>
+        <source>per chi confonde i colori</source>
+        <translation>for those who confuse colours</translation>
     </message>
 </context>
 <context>
@@ -187,6 +215,10 @@
         <source>%1: lo schermo &apos;%2&apos; non risponde; avviarlo da una sessione grafica, o senza schermo con: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</source>
         <translation>%1: cannot reach the display &apos;%2&apos;; start it from a desktop session, or headless with: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</translation>
     </message>
+    <message>
+        <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
+        <translation>%1: the session bus does not answer; the window opens without accessibility for screen readers.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -261,6 +293,14 @@
     <message>
         <source>Un file con lo stesso nome, se c&apos;era, è rimasto com&apos;era. Scegliere un&apos;altra cartella o liberare spazio e riprovare.</source>
         <translation>A file of the same name, if there was one, is left as it was. Choose another folder or free some space and try again.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: nella cartella «%2» quel nome è un dispositivo, una FIFO, un socket o una cartella, non un file ordinario.</source>
+        <translation>The file “%1” was not saved: in the folder “%2” that name is a device, a FIFO, a socket or a folder, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: il nome è troppo lungo.</source>
+        <translation>The file “%1” was not saved: the name is too long.</translation>
     </message>
 </context>
 <context>
@@ -426,28 +466,28 @@
         <translation>The field of an 8-pole rotor moves past a turn of two conductors</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di 9 bobine</source>
-        <translation>The field of an 8-pole rotor moves past a single-phase winding of 9 coils</translation>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di %1 bobine</source>
+        <translation>The field of an 8-pole rotor moves past a single-phase winding of %1 coils</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di 17 bobine, fasi L1 e L2</source>
-        <translation>The field of an 8-pole rotor moves past a two-phase winding of 17 coils, phases L1 and L2</translation>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di %1 bobine, %2 per fase, fasi L1 e L2</source>
+        <translation>The field of an 8-pole rotor moves past a two-phase winding of %1 coils, %2 per phase, phases L1 and L2</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 26 bobine, fasi L1, L2 e L3</source>
-        <translation>The field of an 8-pole rotor moves past a three-phase winding of 26 coils, phases L1, L2 and L3</translation>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine, %2 per fase, fasi L1, L2 e L3</source>
+        <translation>The field of an 8-pole rotor moves past a three-phase winding of %1 coils, %2 per phase, phases L1, L2 and L3</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di 6 bobine larghe</source>
-        <translation>The field of an 8-pole rotor moves past a three-phase winding of 6 wide coils</translation>
+        <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine larghe, %2 per fase</source>
+        <translation>The field of an 8-pole rotor moves past a three-phase winding of %1 wide coils, %2 per phase</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB; tre bobine di una fase in serie tra due morsetti</source>
-        <translation>The field of a 10-pole rotor moves past the HUB winding; three coils of one phase in series between two terminals</translation>
+        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase; tre bobine di una fase in serie tra due morsetti</source>
+        <translation>The field of a 10-pole rotor moves past the HUB winding of %1 coils, %2 per phase; three coils of one phase in series between two terminals</translation>
     </message>
     <message>
-        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB, con le lettere dei poli di un motore</source>
-        <translation>The field of a 10-pole rotor moves past the HUB winding, with the pole letters of a motor</translation>
+        <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase, con le lettere dei poli di un motore</source>
+        <translation>The field of a 10-pole rotor moves past the HUB winding of %1 coils, %2 per phase, with the pole letters of a motor</translation>
     </message>
 </context>
 <context>
@@ -602,6 +642,98 @@ Key: %1</translation>
         <source>i tasti scrivono il testo; agiscono solo Ctrl, Alt e i tasti F</source>
         <translation>keys type text; only Ctrl, Alt and the F keys act</translation>
     </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -655,6 +787,29 @@ Key: %1</translation>
     </message>
 </context>
 <context>
+    <name>PhasorView</name>
+    <message>
+        <source>Diagramma dei fasori</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>%1, angolo del rotore %2: </source>
+        <translation>%1, rotor angle %2: </translation>
+    </message>
+    <message>
+        <source>angolo del rotore %1°</source>
+        <translation>rotor angle %1°</translation>
+    </message>
+    <message>
+        <source>verticale: lettura dello strumento</source>
+        <translation>vertical: the meter&apos;s reading</translation>
+    </message>
+    <message>
+        <source>verticale: valore delle tracce</source>
+        <translation>vertical: the traces&apos; value</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Statore</source>
@@ -675,17 +830,6 @@ Key: %1</translation>
     <message>
         <source>Albero</source>
         <translation>Shaft</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unknown option &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Unknown options: %1.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commands/command_table.h"
 
+#include "export/exporter.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,7 @@ KeyChord plain(int key) { return KeyChord{key}; }
 KeyChord anywhere(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { return KeyChord{key, m, true}; }
 
 bool held(const Form1& f) { return f.ChH->value() != 0; }
-bool sized(const Form1& f) { return !f.fullScreen(); }
+bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
 
 // A new command is one row here, with its texts in the translations.
 std::vector<CommandRow> makeTable() {
@@ -39,8 +41,9 @@ std::vector<CommandRow> makeTable() {
     const auto helpOnly = [](const char* keys, const char* help) { return CommandRow{.help = help, .helpKeys = keys}; };
     // The zoom steps size the window; full screen keeps its size.
     const auto larger = [](const Form1& f) {
-        const auto* next = std::upper_bound(std::begin(Form1::kZoomSteps), std::end(Form1::kZoomSteps), f.zoom());
-        return sized(f) && next != std::end(Form1::kZoomSteps) && f.zoomFits(*next);
+        const auto* next = std::upper_bound(std::begin(ScenePresenter::kZoomSteps),
+                                            std::end(ScenePresenter::kZoomSteps), f.presenter().zoom());
+        return sized(f) && next != std::end(ScenePresenter::kZoomSteps) && f.presenter().zoomFits(*next);
     };
     // clang-format off
     return {
@@ -97,42 +100,42 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::CopyImage, .keys = {KeyChord{Qt::Key_C, kCtrl}},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+C"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Copia immagine"), .help = QT_TRANSLATE_NOOP("Keys", "copia l'immagine"),
-         .menuGroup = 20, .run = [](Form1& f) { f.copyImage(); }},
+         .menuGroup = 20, .run = [](Form1& f) { f.exporter().copyImage(); }},
         {.command = Command::SaveImage, .keys = {anywhere(Qt::Key_S, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+S"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Salva immagine…"),
          .help = QT_TRANSLATE_NOOP("Keys", "salva l'immagine (PNG)"),
-         .menuGroup = 21, .run = [](Form1& f) { f.saveImageAs(); }, .dialog = true},
+         .menuGroup = 21, .run = [](Form1& f) { f.exporter().saveImageAs(); }, .dialog = true},
         {.command = Command::ExportTraces, .keys = {anywhere(Qt::Key_E, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+E"), .menu = QT_TRANSLATE_NOOP("Menu", "Esporta tracce…"),
          .help = QT_TRANSLATE_NOOP("Keys", "esporta le tracce dell'oscilloscopio (CSV)"), .menuGroup = 22,
-         .enabled = [](const Form1& f) { return f.Pc7->visible(); }, .run = [](Form1& f) { f.exportTracesAs(); },
+         .enabled = [](const Form1& f) { return f.Pc7->visible(); }, .run = [](Form1& f) { f.exporter().exportTracesAs(); },
          .dialog = true},
         {.command = Command::ZoomIn,
          .keys = {anywhere(Qt::Key_Plus, kCtrl), anywhere(Qt::Key_Equal, kCtrl),
                   anywhere(Qt::Key_Plus, kCtrl | Qt::ShiftModifier)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl++"), .menu = QT_TRANSLATE_NOOP("Menu", "Ingrandisci"),
          .help = QT_TRANSLATE_NOOP("Keys", "ingrandisce, riduce, torna al 100 %"), .repeats = true, .menuGroup = 31,
-         .enabled = larger, .run = [](Form1& f) { f.stepZoom(+1); },
+         .enabled = larger, .run = [](Form1& f) { f.presenter().stepZoom(+1); },
          .helpKeys = QT_TRANSLATE_NOOP("Keys", "Ctrl++ / Ctrl+- / Ctrl+0")},
         {.command = Command::ZoomOut, .keys = {anywhere(Qt::Key_Minus, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+-"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Riduci"), .repeats = true, .menuGroup = 32,
-         .enabled = [](const Form1& f) { return sized(f) && f.zoom() > Form1::kZoomSteps[0]; },
-         .run = [](Form1& f) { f.stepZoom(-1); }},
+         .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() > ScenePresenter::kZoomSteps[0]; },
+         .run = [](Form1& f) { f.presenter().stepZoom(-1); }},
         {.command = Command::ZoomReset, .keys = {anywhere(Qt::Key_0, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+0"),
          .menu = QT_TRANSLATE_NOOP("Menu", "100 %"), .menuGroup = 33,
-         .enabled = [](const Form1& f) { return sized(f) && f.zoom() != 100; },
-         .run = [](Form1& f) { f.setZoom(100); }},
+         .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() != 100; },
+         .run = [](Form1& f) { f.presenter().setZoom(100); }},
         {.command = Command::FullScreen, .keys = {anywhere(Qt::Key_F11)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F11"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Schermo intero"),
          .help = QT_TRANSLATE_NOOP("Keys", "schermo intero, di nuovo per uscire"), .menuGroup = 30,
-         .run = [](Form1& f) { f.setFullScreen(!f.fullScreen()); }},
+         .run = [](Form1& f) { f.presenter().setFullScreen(!f.presenter().fullScreen()); }},
         {.command = Command::LeaveFullScreen, .keys = {anywhere(Qt::Key_Escape)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Esc"),
          .help = QT_TRANSLATE_NOOP("Keys", "esce dallo schermo intero; chiude questo pannello"),
-         .run = [](Form1& f) { f.setFullScreen(false); }},
+         .run = [](Form1& f) { f.presenter().setFullScreen(false); }},
         {.command = Command::Colours, .menuGroup = 34},
         {.command = Command::Help, .keys = {anywhere(Qt::Key_F1)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F1"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Tasti…"), .help = QT_TRANSLATE_NOOP("Keys", "questo pannello"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's context menu and its "Informazioni" panel.
 #include "commands/commands.h"
+#include "export/exporter.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -19,7 +21,7 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     a->setEnabled(!row.enabled || row.enabled(w_));
     if (row.command == Command::FullScreen) {
         a->setCheckable(true);
-        a->setChecked(w_.fullScreen());
+        a->setChecked(w_.presenter().fullScreen());
     }
     const Command c = row.command;
     // A dialog opens only once the menu has gone.
@@ -35,7 +37,7 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
 QMenu* Commands::buildContextMenu() {
     auto* menu = new QMenu(&w_);
     menu->setObjectName(QStringLiteral("contextMenu"));
-    menu->setFont(w_.sceneFont());
+    menu->setFont(w_.presenter().sceneFont());
     std::vector<const CommandRow*> items;
     for (const CommandRow& row : commandTable())
         if (row.menuGroup) items.push_back(&row);
@@ -89,7 +91,7 @@ void Commands::showAbout() {
         QMessageBox::Ok, &w_);
     box->setObjectName(QStringLiteral("about"));
     box->setIconPixmap(w_.windowIcon().pixmap(64));
-    box->setFont(w_.sceneFont());
+    box->setFont(w_.presenter().sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

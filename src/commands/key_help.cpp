@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key help, a small panel beside the scene that follows its scale.
 #include "commands/commands.h"
+#include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -50,5 +51,5 @@ void Commands::showKeyHelp() {
 }
 
 void Commands::scalePanels() {
-    if (keyHelp_) keyHelp_->setFont(w_.sceneFont());
+    if (keyHelp_) keyHelp_->setFont(w_.presenter().sceneFont());
 }

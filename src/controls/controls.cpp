@@ -52,7 +52,6 @@ void Form1::ShowTips() {
     Btminus->setToolTip(speedTip(false, state.Speed) + commands_->keyTip(Btminus));
     BtRight->setToolTip(pitchTip(true, state.PitchOffset) + commands_->keyTip(BtRight));
     Btleft->setToolTip(pitchTip(false, state.PitchOffset) + commands_->keyTip(Btleft));
-    SpeedLevel->setValue(state.Speed, speedValueText(state.Speed), true);
 }
 
 void Form1::SetFixedTips() {

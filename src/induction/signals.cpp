@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The signal step of the rotor tick: markers, hub sum, captions, meter.
 #include "induction/induction_math.h"
-#include "induction/meter_scale_math.h"
 #include "window/form1.h"
 
 void Form1::SignalStep() {
@@ -37,7 +36,6 @@ void Form1::MoveNeedle(double value) {
     const NeedleTip tip = needleTip(Line1->x1(), Line1->y1(), value, state.Speed, Opt0->value());
     Line1->setX2(tip.x2);
     Line1->setY2(tip.y2);
-    TellMeter(meterReading(value, state.Speed, Opt0->value()));
 }
 
 void Form1::ShowPitch() { Lab3->setCaption(pitchReadout(state.PitchOffset)); }

@@ -9,7 +9,6 @@ void Form1::Tim_Timer() {
     if (state.ScopeX > kScopeSweep) {
         state.ScopeX = 0;
         Pc7->Cls();
-        traces.clear();
         tell(FormEvent::SweepWrap);
     }
     for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
@@ -39,7 +38,6 @@ void Form1::PlotChannel(int16_t channel, int16_t value) {
     dot->setTop(dotTop(state.Speed, value, gain, OpOsC->value()));
     const float x = dot->left(), y = dot->top();
     Pc7->Line(state.ScopePrevX[channel], state.ScopePrevY[channel], x, y, kTraceColours[channel]);
-    traces.add(channel, state.ScopeX, y);
     if (!listeners_.empty()) {
         const FormView v = view();
         for (FormListener* l : std::vector<FormListener*>(listeners_)) l->tracePlotted(channel, x, y, v);

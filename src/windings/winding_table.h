@@ -12,11 +12,17 @@ struct WindingFacts {
     int coils;            // coils placed (0: the single conductor and turn)
     bool meter;           // the needle meter shows the voltage
     int channels;         // oscilloscope channels shown: bit 0 L1, bit 1 L2, bit 2 L3
-    const char* rotor;    // what the rotor view shows, untranslated (context "Form1")
+    const char* rotor;    // what the rotor view shows, untranslated (context "Form1"): %1 drawn, %2 per phase
+    // Coils the rotor view shows, counted by their sides in view, two to a coil:
+    // a coil the view's edge cuts in two is the same coil as the one whose other
+    // side shows at the other edge.
+    int drawn;
+    int perPhase;  // of those, in each phase; 0 where the description box gives none
 
     bool scope() const { return channels != 0; }
     bool shows(int channel) const { return (channels >> channel) & 1; }
     QString translatedCaption() const;
+    // The rotor's description with the coils drawn written in.
     QString translatedRotor() const;
 };
 

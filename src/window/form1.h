@@ -6,7 +6,6 @@
 #include "elements/elements.h"
 #include "elements/surface_store.h"
 #include "palettes/palettes.h"
-#include "scope/trace_record.h"
 #include "ticks/timer.h"
 #include "window/form_listener.h"
 #include "window/frame_pacer.h"
@@ -27,6 +26,9 @@ class FluxTrace;
 class PhasorView;
 class Instruments;
 class Commands;
+class Exporter;
+class ScenePresenter;
+class Speech;
 
 class Form1 final : public QWidget {
     // Texts in Italian, shown in the program's language (context "Form1").
@@ -48,35 +50,16 @@ public:
     void removeListener(FormListener* listener);
     FormView view() const;
     void tell(FormEvent event);
+    ScenePresenter& presenter() { return *presenter_; }
+    const ScenePresenter& presenter() const { return *presenter_; }
+    Exporter& exporter() { return *exporter_; }
+    Speech& speech() { return *speech_; }
 
     // The phasor diagram beside the window and the flux on the oscilloscope.
     PhasorView* phasorView() const { return phasorView_; }
     FluxTrace& fluxTrace() const { return *fluxTrace_; }
     // Keys, context menu, key help, tooltips' key lines (src/commands).
     Commands& commands() const { return *commands_; }
-
-    // Shows the window centred on its screen.
-    void showCentred();
-
-    // ---- scale of the whole scene (window_scale.cpp) --------------------------
-    // The desktop's scale, times QT_SCALE_FACTOR: the scene's size at zoom 100 %.
-    void setDisplayScale(double s);
-    double displayScale() const { return displayScale_; }
-    // Window size for a zoom in percent, limited to what the screen holds.
-    void setZoom(int percent);
-    int zoom() const { return zoom_; }
-    void stepZoom(int direction);  // +1 / -1 through the zoom steps
-    void setFullScreen(bool on);
-    bool fullScreen() const { return fullScreen_; }
-    static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
-
-    // ---- assistive technology (speech.cpp) ------------------------------------
-    // Names, roles and descriptions of the scene for assistive technology.
-    void DescribeScene();
-    // What the rotor view shows in the current winding.
-    void TellRotor();
-    void TellMeter(double value);
-    Readout *SpeedLevel = nullptr, *MeterValue = nullptr;  // for assistive technology
 
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
@@ -118,19 +101,8 @@ public:
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 
-    // ---- step and export (controls/step.cpp, export.cpp) ---------------------
-    void StepHeld();                   // while held: one rotor tick, then the five oscilloscope ticks within it
-    QFont sceneFont() const;           // the application's font at the scene's scale
-    bool zoomFits(int percent) const;  // the window at that zoom fits the screen
-    QImage sceneImage() const;
-    void copyImage();
-    QByteArray tracesCsv() const;
-    // Write without a dialog; false, and an Italian message shown, on failure.
-    bool saveImage(const QString& path, const QImage& image);
-    bool exportTraces(const QString& path, const QByteArray& csv);
-    void saveImageAs();     // through the save dialog
-    void exportTracesAs();  // through the save dialog
-    TraceRecord traces;     // the current sweep, as plotted
+    // ---- the single step while held (controls/step.cpp) ----------------------
+    void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
 
     // ---- elements -------------------------------------------------------
     ClientArea* client = nullptr;  // the window's client area, 1001 x 668
@@ -170,18 +142,6 @@ protected:
 
 private:
     void buildLayout();
-    void setFaceColour();
-    void fitScene();
-    QSize sceneSize(double scale) const;
-    double fittingScale(QSize area) const;
-    QSize normalSize() const;  // out of full screen, at the zoom
-    QSize frameExtra() const;  // what the window manager's frame adds
-    void frameSeen();          // the frame is known or changed: fit the window again
-    QSize frame_;              // the frame as last seen out of full screen
-    double displayScale_ = 1.0;
-    int zoom_ = 100;
-    bool fullScreen_ = false;
-    bool sized_ = false;  // the program sizes the window to its display scale
     void connectEvents();
     void setTurnGeometry();
 
@@ -189,12 +149,6 @@ private:
 
     // The oscilloscope's ticks count from the first show, not from construction.
     bool shown_ = false;
-
-    // Export.
-    QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
-    bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
-    void showWriteError(const QString& title, const QString& text);
-    QString lastFolder_;
 
     std::vector<FormListener*> listeners_;
     PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
@@ -204,4 +158,9 @@ private:
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;
+
+    // The parts beside the window (startup.cpp).
+    std::unique_ptr<ScenePresenter> presenter_;
+    std::unique_ptr<Exporter> exporter_;
+    std::unique_ptr<Speech> speech_;
 };

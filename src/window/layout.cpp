@@ -7,6 +7,7 @@
 #include "pictures/picture.h"
 #include "scope/scope_math.h"
 #include "scope/time_base.h"
+#include "speech/speech.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -135,9 +136,9 @@ void Form1::buildLayout() {
     Line2 = meter->add<Line>(pivotX, 600, pivotX, 0, int16_t(1), kWindowText);
     Line1 = meter->add<Line>(pivotX, 2640, pivotX, 840, int16_t(2), kWindowText);
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
-    MeterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
-                                     QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
-    MeterValue->setFocusable(QRect(0, 0, 352 * kFine, 153 * kFine));
+    Readout* meterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
+                                              QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
+    meterValue->setFocusable(QRect(0, 0, 352 * kFine, 153 * kFine));
 
     // Pitch panel.
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
@@ -152,9 +153,10 @@ void Form1::buildLayout() {
     // Speed and hold.
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
     Btminus = new CommandButton(client, ElementBox{712, 496, 41, 33}, QStringLiteral("-"), big);
-    SpeedLevel = client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
-    SpeedLevel->setSteps(BtPlus, Btminus);
-    SpeedLevel->setAccessibleRole(QAccessible::Slider);
+    Readout* speedLevel =
+        client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
+    speedLevel->setSteps(BtPlus, Btminus);
+    speedLevel->setAccessibleRole(QAccessible::Slider);
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.
@@ -174,6 +176,8 @@ void Form1::buildLayout() {
         Tim_Timer();
         tell(FormEvent::ScopeTick);
     });
+
+    speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel);
 }
 
 void Form1::connectEvents() {
@@ -186,7 +190,6 @@ void Form1::connectEvents() {
         connect(opts[n], &QAbstractButton::toggled, this, [this, handler](bool on) {
             if (!on) return;
             (this->*handler)();
-            TellRotor();
             tell(FormEvent::Mode);
         });
     }

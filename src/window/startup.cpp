@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Start-up and shutdown of the window.
+#include "commands/commands.h"
+#include "export/exporter.h"
 #include "flux/flux_trace.h"
-#include "phasors/phasor_view.h"
 #include "induction/meter_scale_math.h"
 #include "instruments/instruments.h"
-#include "commands/commands.h"
+#include "phasors/phasor_view.h"
 #include "pictures/icon.h"
+#include "presenter/scene_presenter.h"
 #include "rotor/rotor_math.h"
+#include "speech/speech.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
+#include <QResizeEvent>
 
 Form1::Form1(QString programDir, QWidget* parent)
     : QWidget(parent), framePacer_([this] {
@@ -24,9 +25,12 @@ Form1::Form1(QString programDir, QWidget* parent)
     palettes = std::make_unique<Palettes>(client, [this] { tell(FormEvent::Palette); });
     instruments_ = std::make_unique<Instruments>(client, Pc7->client());
     addListener(instruments_.get());
-    DescribeScene();
+    presenter_ = std::make_unique<ScenePresenter>(*this);
+    exporter_ = std::make_unique<Exporter>(*this);
+    // The layout made the speech part, handing it the readouts it placed.
+    addListener(speech_.get());
+    addListener(exporter_.get());
     connectEvents();
-    setFaceColour();
     commands_ = new Commands(this);
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
     phasorView_ = new PhasorView(client, this);
@@ -51,7 +55,7 @@ bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::UpdateRequest && !framePacer_.allowFrame()) return true;
     const bool handled = QWidget::event(e);
     // The window manager's frame is known only once it has framed the window.
-    if (e->type() == QEvent::Move || e->type() == QEvent::Show) frameSeen();
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Show) && presenter_) presenter_->frameSeen();
     return handled;
 }
 
@@ -62,18 +66,9 @@ Form1::~Form1() {
     listeners_.clear();
 }
 
-void Form1::showCentred() {
-    // An X server without a window manager would leave the window at 0,0.
-    if (const QScreen* screen = this->screen()) {
-        // In 64 bits: an odd scale can make either size absurd.
-        const QRect area = screen->availableGeometry();
-        const auto centre = [](qint64 at, qint64 room, qint64 size) {
-            return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
-        };
-        const QSize outer = size() + frameExtra();
-        move(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
-    }
-    show();
+void Form1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (presenter_) presenter_->resized();
 }
 
 void Form1::Form_Load() {
@@ -102,7 +97,6 @@ void Form1::Form_Load() {
     TimerScroll->setEnabled(true);
     SetFixedTips();
     ShowTips();
-    TellRotor();
     tell(FormEvent::Loaded);
 }
 

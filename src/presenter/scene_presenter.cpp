@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The scale of the whole scene: display scale, zoom steps and full screen.
-// Only the window's client area learns the factor; the handlers never do.
-#include "window/form1.h"
+#include "presenter/scene_presenter.h"
 
 #include "app/scale_math.h"
+#include "window/form1.h"
 
 #include <QApplication>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -17,17 +15,25 @@ namespace {
 constexpr int kSceneWidth = 1001, kSceneHeight = 668;
 }
 
-QSize Form1::sceneSize(double scale) const {
+ScenePresenter::ScenePresenter(Form1& window) : window_(window) {
+    // Centred scenes lie on the face colour.
+    QPalette pal = window_.palette();
+    pal.setColor(QPalette::Window, toQColor(kButtonFace));
+    window_.setPalette(pal);
+    window_.setAutoFillBackground(true);
+}
+
+QSize ScenePresenter::sceneSize(double scale) const {
     return QSize(int(std::floor(kSceneWidth * scale + 0.5)), int(std::floor(kSceneHeight * scale + 0.5)));
 }
 
-double Form1::fittingScale(QSize area) const {
+double ScenePresenter::fittingScale(QSize area) const {
     return std::min(double(area.width()) / kSceneWidth, double(area.height()) / kSceneHeight);
 }
 
-QSize Form1::frameExtra() const {
+QSize ScenePresenter::frameExtra() const {
     // Full screen has no frame: the one seen before stands for the one to come back.
-    return fullScreen_ ? frame_ : (frameGeometry().size() - geometry().size()).expandedTo(frame_);
+    return fullScreen_ ? frame_ : (window_.frameGeometry().size() - window_.geometry().size()).expandedTo(frame_);
 }
 
 // Room for the client area on the screen, the window manager's frame taken off.
@@ -44,19 +50,19 @@ static QSize largestOn(const QWidget& w) {
     return sc->availableVirtualGeometry().size().expandedTo(sc->geometry().size());
 }
 
-void Form1::setDisplayScale(double s) {
+void ScenePresenter::setDisplayScale(double s) {
     if (!(s > 0)) return;
     displayScale_ = std::clamp(s, kMinScaleFactor, kMaxScaleFactor);
     sized_ = true;
     s = displayScale_;
     // A screen too small for the scene at 100 % still gets all of it.
-    setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(*this, frameExtra())))));
+    window_.setMinimumSize(sceneSize(std::min(s, fittingScale(roomOn(window_, frameExtra())))));
     setZoom(zoom_);
 }
 
-void Form1::setZoom(int percent) {
+void ScenePresenter::setZoom(int percent) {
     zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    const QSize room = roomOn(*this, frameExtra());
+    const QSize room = roomOn(window_, frameExtra());
     auto fits = [&](int z) {
         const QSize size = sceneSize(displayScale_ * z / 100.0);
         return size.width() <= room.width() && size.height() <= room.height();
@@ -65,21 +71,21 @@ void Form1::setZoom(int percent) {
         zoom_ = *std::prev(std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_));
     if (fullScreen_) return;
     const QSize size = normalSize();
-    if (size != this->size()) {
-        resize(size);
-        if (isVisible()) showCentred();
+    if (size != window_.size()) {
+        window_.resize(size);
+        if (window_.isVisible()) showCentred();
     }
     // A hidden window gets its resize event only when shown.
     fitScene();
 }
 
-QSize Form1::normalSize() const {
+QSize ScenePresenter::normalSize() const {
     // The zoom's own size where the screen holds it, else the largest that fits.
-    const QSize room = roomOn(*this, frameExtra()), zoomed = sceneSize(displayScale_ * zoom_ / 100.0);
+    const QSize room = roomOn(window_, frameExtra()), zoomed = sceneSize(displayScale_ * zoom_ / 100.0);
     return zoomed.width() <= room.width() && zoomed.height() <= room.height() ? zoomed : sceneSize(fittingScale(room));
 }
 
-void Form1::stepZoom(int direction) {
+void ScenePresenter::stepZoom(int direction) {
     const auto* first = std::begin(kZoomSteps);
     const auto* last = std::end(kZoomSteps);
     if (direction > 0) {
@@ -91,79 +97,87 @@ void Form1::stepZoom(int direction) {
     }
 }
 
-void Form1::setFullScreen(bool on) {
+void ScenePresenter::setFullScreen(bool on) {
     // Our own record: without a window manager Qt soon reports the window as normal again.
     if (on == fullScreen_) return;
     if (on) frame_ = frameExtra();
     fullScreen_ = on;
     if (on) {
-        showFullScreen();
+        window_.showFullScreen();
         // Without a window manager nobody acts on the full-screen request.
-        if (const QScreen* sc = screen()) setGeometry(sc->geometry());
+        if (const QScreen* sc = window_.screen()) window_.setGeometry(sc->geometry());
     } else {
-        showNormal();
-        resize(normalSize());
+        window_.showNormal();
+        window_.resize(normalSize());
         showCentred();
     }
     fitScene();
 }
 
-void Form1::frameSeen() {
+void ScenePresenter::frameSeen() {
     // Only a window whose size the program manages (it was given a display scale).
-    if (!sized_ || fullScreen_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!sized_ || fullScreen_ || !window_.isVisible() ||
+        (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !window_.windowHandle())
         return;
-    if (!windowHandle()) return;
-    const QMargins m = windowHandle()->frameMargins();
+    const QMargins m = window_.windowHandle()->frameMargins();
     const QSize frame(m.left() + m.right(), m.top() + m.bottom());
     if ((frame.width() <= 0 && frame.height() <= 0) || frame == frame_) return;
     frame_ = frame;
     // Fit again with the frame: the size, the smallest size and the place.
     setDisplayScale(displayScale_);
-    const QRect area = screen() ? screen()->availableGeometry() : QRect();
-    if (!area.isEmpty() && !area.contains(frameGeometry())) showCentred();
+    const QScreen* screen = window_.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (!area.isEmpty() && !area.contains(window_.frameGeometry())) showCentred();
 }
 
-void Form1::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+void ScenePresenter::resized() {
     // Without a window manager any size gets through; beyond the desktop it is
     // memory for pixels nobody sees.
-    const QSize most = largestOn(*this);
-    if (width() > most.width() || height() > most.height()) {
-        resize(size().boundedTo(most));
+    const QSize most = largestOn(window_);
+    if (window_.width() > most.width() || window_.height() > most.height()) {
+        window_.resize(window_.size().boundedTo(most));
         return;
     }
     fitScene();
 }
 
-void Form1::fitScene() {
+void ScenePresenter::fitScene() {
     // The zoom's own size gives its exact factor; any other size the largest that fits.
     const double wanted = displayScale_ * zoom_ / 100.0;
-    const double s = sceneFactor(size() == sceneSize(wanted) ? wanted : fittingScale(size()), devicePixelRatioF());
+    const QSize size = window_.size();
+    const double s = sceneFactor(size == sceneSize(wanted) ? wanted : fittingScale(size), window_.devicePixelRatioF());
     const QSize scene = sceneSize(s);
-    client->setScale(s);
-    client->setGeometry((width() - scene.width()) / 2, (height() - scene.height()) / 2, scene.width(), scene.height());
-    tell(FormEvent::Scale);
+    window_.client->setScale(s);
+    window_.client->setGeometry((size.width() - scene.width()) / 2, (size.height() - scene.height()) / 2, scene.width(),
+                                scene.height());
+    window_.tell(FormEvent::Scale);
 }
 
-void Form1::setFaceColour() {
-    // Centred scenes lie on the face colour.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(kButtonFace));
-    setPalette(pal);
-    setAutoFillBackground(true);
+bool ScenePresenter::zoomFits(int percent) const {
+    const QSize room = roomOn(window_, frameExtra());
+    const QSize size = sceneSize(displayScale_ * percent / 100.0);
+    return size.width() <= room.width() && size.height() <= room.height();
 }
 
-QFont Form1::sceneFont() const {
+void ScenePresenter::showCentred() {
+    // An X server without a window manager would leave the window at 0,0.
+    if (const QScreen* screen = window_.screen()) {
+        // In 64 bits: an odd scale can make either size absurd.
+        const QRect area = screen->availableGeometry();
+        const auto centre = [](qint64 at, qint64 room, qint64 size) {
+            return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
+        };
+        const QSize outer = window_.size() + frameExtra();
+        window_.move(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
+    }
+    window_.show();
+}
+
+QFont ScenePresenter::sceneFont() const {
     // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
     QFont f = QApplication::font();
-    const double s = client->scale();
+    const double s = window_.client->scale();
     if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
     else f.setPixelSize(std::max(1, int(f.pixelSize() * s + 0.5)));
     return f;
-}
-
-bool Form1::zoomFits(int percent) const {
-    const QSize room = roomOn(*this, frameExtra());
-    const QSize size = sceneSize(displayScale_ * percent / 100.0);
-    return size.width() <= room.width() && size.height() <= room.height();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/export_math.h"
+#include "export/export_math.h"
 
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"

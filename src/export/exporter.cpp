@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The picture of the scene and the traces of the sweep, written only when the
 // user asks, and atomically.
+#include "export/exporter.h"
+
 #include "app/safe_write.h"
 #include "elements/focus_ring.h"
-#include "window/export_math.h"
+#include "export/export_math.h"
+#include "presenter/scene_presenter.h"
+#include "windings/winding_table.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -15,17 +19,27 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-QImage Form1::sceneImage() const {
+Exporter::Exporter(Form1& window) : window_(window) {}
+
+void Exporter::formEvent(FormEvent event, const FormView&) {
+    if (event == FormEvent::SweepWrap) traces_.clear();
+}
+
+void Exporter::tracePlotted(int channel, float, float top, const FormView& view) {
+    traces_.add(channel, view.state.ScopeX, top);
+}
+
+QImage Exporter::sceneImage() const {
     // Drawn as a worksheet shows it: no focus ring, no hover.
-    client->setProperty(kPictureProperty, true);
-    const QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    client->setProperty(kPictureProperty, false);
+    window_.client->setProperty(kPictureProperty, true);
+    const QImage image = window_.client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    window_.client->setProperty(kPictureProperty, false);
     return image;
 }
 
-void Form1::copyImage() { QGuiApplication::clipboard()->setImage(sceneImage()); }
+void Exporter::copyImage() { QGuiApplication::clipboard()->setImage(sceneImage()); }
 
-bool Form1::saveImage(const QString& path, const QImage& image) {
+bool Exporter::saveImage(const QString& path, const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -33,22 +47,25 @@ bool Form1::saveImage(const QString& path, const QImage& image) {
     return writeSafely(path, png, QCoreApplication::translate("Export", "Salva immagine"));
 }
 
-QByteArray Form1::tracesCsv() const {
+QByteArray Exporter::tracesCsv() const {
+    const FormView view = window_.view();
+    const WindingFacts& facts = windingFacts(view.state.WindingMode);
     TraceHeader h;
-    h.winding = Lab6->caption();
-    h.speed = int(state.Speed);
-    h.gain = (OpOs3->value() ? OpOs3 : OpOS2->value() ? OpOS2 : OpOS1)->caption();
-    h.coupling = (OpOsC->value() ? OpOsC : OpOSA)->caption();
+    h.winding = facts.translatedCaption();
+    h.speed = int(view.state.Speed);
+    h.gain = QStringLiteral("X %1").arg(view.gain);
+    h.coupling = view.rectified ? QCoreApplication::translate("Form1", "c.c.")
+                                : QCoreApplication::translate("Form1", "c.a.");
     h.version = QStringLiteral(VELMORIN_VERSION);
-    for (int ch = 0; ch < 3; ++ch) h.shown[ch] = Pc7->visible() && Sp(ch)->visible();
-    return ::tracesCsv(traces, h);
+    for (int ch = 0; ch < 3; ++ch) h.shown[ch] = facts.shows(ch);
+    return ::tracesCsv(traces_, h);
 }
 
-bool Form1::exportTraces(const QString& path, const QByteArray& csv) {
+bool Exporter::exportTraces(const QString& path, const QByteArray& csv) {
     return writeSafely(path, csv, QCoreApplication::translate("Export", "Esporta tracce"));
 }
 
-void Form1::saveImageAs() {
+void Exporter::saveImageAs() {
     // The picture of the instant the user asked at; the animation runs on meanwhile.
     const QImage image = sceneImage();
     const QString path = askSavePath(QCoreApplication::translate("Export", "Salva immagine"), QStringLiteral("png"),
@@ -57,7 +74,7 @@ void Form1::saveImageAs() {
     if (!path.isEmpty()) saveImage(path, image);
 }
 
-void Form1::exportTracesAs() {
+void Exporter::exportTracesAs() {
     const QByteArray csv = tracesCsv();
     const QString path = askSavePath(QCoreApplication::translate("Export", "Esporta tracce"), QStringLiteral("csv"),
                                      QCoreApplication::translate("Export", "Tabella CSV (*.csv)"),
@@ -65,36 +82,37 @@ void Form1::exportTracesAs() {
     if (!path.isEmpty()) exportTraces(path, csv);
 }
 
-QString Form1::askSavePath(const QString& title, const QString& suffix, const QString& filter, int place) {
+QString Exporter::askSavePath(const QString& title, const QString& suffix, const QString& filter, int place) {
     QString folder = lastFolder_;
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(place));
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString name = proposedFileName(Lab6->caption(), QDateTime::currentDateTime(), suffix);
+    const QString name = proposedFileName(windingFacts(window_.state.WindingMode).translatedCaption(),
+                                          QDateTime::currentDateTime(), suffix);
     // Qt's dialog asks before it replaces a file.
-    QFileDialog dialog(this, title, QDir(folder).filePath(name), filter);
+    QFileDialog dialog(&window_, title, QDir(folder).filePath(name), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    dialog.setFont(sceneFont());
+    dialog.setFont(window_.presenter().sceneFont());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().first();
     lastFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
 
-bool Form1::writeSafely(const QString& path, const QByteArray& data, const QString& title) {
+bool Exporter::writeSafely(const QString& path, const QByteArray& data, const QString& title) {
     const SaveResult result = saveAtomically(path, data);
     if (!result.ok()) showWriteError(title, saveFailureText(result, path));
     return result.ok();
 }
 
-void Form1::showWriteError(const QString& title, const QString& text) {
+void Exporter::showWriteError(const QString& title, const QString& text) {
     // Window-modal and open: the animation runs on behind it.
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("writeError"));
     // A file's name is never read as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setFont(sceneFont());
+    box->setFont(window_.presenter().sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The picture of the scene and the traces of the sweep, written only when the
+// user asks, and atomically; what a failed write tells the user.
+#pragma once
+
+#include "scope/trace_record.h"
+#include "window/form_listener.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class Form1;
+
+class Exporter final : public FormListener {
+public:
+    explicit Exporter(Form1& window);
+
+    void formEvent(FormEvent event, const FormView& view) override;
+    void tracePlotted(int channel, float x, float top, const FormView& view) override;
+
+    QImage sceneImage() const;
+    void copyImage();
+    QByteArray tracesCsv() const;
+    // Write without a dialog; false, and an Italian message shown, on failure.
+    bool saveImage(const QString& path, const QImage& image);
+    bool exportTraces(const QString& path, const QByteArray& csv);
+    void saveImageAs();     // through the save dialog
+    void exportTracesAs();  // through the save dialog
+    // The current sweep, as plotted.
+    const TraceRecord& traces() const { return traces_; }
+
+private:
+    QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
+    bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
+    void showWriteError(const QString& title, const QString& text);
+
+    Form1& window_;
+    TraceRecord traces_;
+    QString lastFolder_;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// How large the scene stands on the screen: display scale, zoom steps and
+// full screen, the window fitted to the screen and the scene to the window.
+// Only the window's client area learns the factor; the handlers never do.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+class Form1;
+
+class ScenePresenter final {
+public:
+    explicit ScenePresenter(Form1& window);
+
+    // The desktop's scale, times QT_SCALE_FACTOR: the scene's size at zoom 100 %.
+    void setDisplayScale(double s);
+    double displayScale() const { return displayScale_; }
+    // Window size for a zoom in percent, limited to what the screen holds.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    void stepZoom(int direction);      // +1 / -1 through the zoom steps
+    bool zoomFits(int percent) const;  // the window at that zoom fits the screen
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    static constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+
+    // Shows the window centred on its screen.
+    void showCentred();
+    // The window's new size: the scene fitted into it.
+    void resized();
+    // The window manager's frame is known or changed: fit the window again.
+    void frameSeen();
+    QFont sceneFont() const;  // the application's font at the scene's scale
+
+private:
+    void fitScene();
+    QSize sceneSize(double scale) const;
+    double fittingScale(QSize area) const;
+    QSize normalSize() const;  // out of full screen, at the zoom
+    QSize frameExtra() const;  // what the window manager's frame adds
+
+    Form1& window_;
+    QSize frame_;  // the frame as last seen out of full screen
+    double displayScale_ = 1.0;
+    int zoom_ = 100;
+    bool fullScreen_ = false;
+    bool sized_ = false;  // the program sizes the window to its display scale
+};

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "speech/speech.h"
+
+#include "controls/controls_math.h"
+#include "induction/induction_math.h"
+#include "induction/meter_scale_math.h"
+#include "windings/winding_table.h"
+#include "window/form1.h"
+
+#include <QAccessible>
+#include <QLocale>
+
+#include <cmath>
+
+Speech::Speech(Form1& window, Readout* meterValue, Readout* speedLevel)
+    : window_(window), meterValue_(meterValue), speedLevel_(speedLevel) {
+    describeScene();
+}
+
+void Speech::formEvent(FormEvent event, const FormView& view) {
+    switch (event) {
+    case FormEvent::Loaded:
+        tellRotor(view.state.WindingMode);
+        tellSpeed(view.state.Speed);
+        break;
+    case FormEvent::Mode: tellRotor(view.state.WindingMode); break;
+    case FormEvent::Speed: tellSpeed(view.state.Speed); break;
+    case FormEvent::RotorTick:
+        if (view.state.WindingMode < 2) tellMeter(view.state);
+        break;
+    default: break;
+    }
+}
+
+void Speech::describeScene() {
+    // The title bar stays empty; assistive technology still needs a name.
+    window_.setAccessibleName(QStringLiteral("Velmorin"));
+    const std::pair<Panel*, const char*> panels[] = {
+        {window_.Pc0, QT_TRANSLATE_NOOP("Form1", "Rotore")},
+        {window_.Frm, QT_TRANSLATE_NOOP("Form1", "Avvolgimento")},
+        {window_.Pc7, QT_TRANSLATE_NOOP("Form1", "Oscilloscopio")},
+        {window_.Frame1, QT_TRANSLATE_NOOP("Form1", "Guadagno")},
+        {window_.Frame2, QT_TRANSLATE_NOOP("Form1", "Accoppiamento")},
+        {window_.Pc6, QT_TRANSLATE_NOOP("Form1", "Strumento")},
+        {window_.PcSp, QT_TRANSLATE_NOOP("Form1", "Passo della spira")},
+        {window_.Pc8, QT_TRANSLATE_NOOP("Form1", "Descrizione")},
+    };
+    for (const auto& [panel, name] : panels) panel->setAccessibleName(QCoreApplication::translate("Form1", name));
+    window_.Pc0->setAccessibleRole(QAccessible::Graphic);
+    meterValue_->setAccessibleRole(QAccessible::Dial);
+}
+
+void Speech::tellRotor(int mode) { describePanel(window_.Pc0, windingFacts(mode).translatedRotor()); }
+
+void Speech::tellMeter(const WindowState& state) {
+    // The needle's own reading: the tick's signals worked out again from the state it left.
+    const Signals s = conductorSignals(state.RotorAngle, state.PitchOffset, state.PolePitch);
+    tellMeter(meterReading(s.E[0] - s.E[1], state.Speed, state.WindingMode == 0));
+}
+
+void Speech::tellMeter(double value) {
+    const double tenths = std::round(value * 10) / 10;
+    meterValue_->setValue(tenths,
+                          QCoreApplication::translate("Form1", "%1 mV").arg(QLocale().toString(tenths, 'f', 1)));
+}
+
+void Speech::tellSpeed(double speed) { speedLevel_->setValue(speed, speedValueText(speed), true); }

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader hears of the scene: the names of its panels, what the
+// rotor view shows, and the values the scene shows only as pictures (the
+// meter's reading, the speed), told as the window reports its events.
+#pragma once
+
+#include "window/form_listener.h"
+
+class Form1;
+class Readout;
+
+class Speech final : public FormListener {
+public:
+    // meterValue, speedLevel: the readouts the layout placed over the meter and the speed buttons.
+    Speech(Form1& window, Readout* meterValue, Readout* speedLevel);
+
+    void formEvent(FormEvent event, const FormView& view) override;
+
+    Readout* meterValue() const { return meterValue_; }
+    Readout* speedLevel() const { return speedLevel_; }
+    // The meter's reading in mV, as a screen reader hears it ("12,5 mV").
+    void tellMeter(double value);
+
+private:
+    // Names, roles and descriptions of the scene for assistive technology.
+    void describeScene();
+    // What the rotor view shows in the winding.
+    void tellRotor(int mode);
+    void tellMeter(const WindowState& state);
+    void tellSpeed(double speed);
+
+    Form1& window_;
+    Readout* meterValue_;
+    Readout* speedLevel_;
+};
