@@ -42,6 +42,8 @@ void Commands::showKeyHelp() {
         auto* layout = new QVBoxLayout(panel);
         layout->addWidget(text);
         layout->setSizeConstraint(QLayout::SetFixedSize);
+        // Without a window manager nobody hands the focus back to the scene.
+        QObject::connect(panel, &QDialog::finished, &w_, [this] { w_.activateWindow(); });
         keyHelp_ = panel;
     }
     scalePanels();
