@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture and the traces, written atomically, and what a failed write shows.
 #include "export/export_math.h"
+#include "scope/flux_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
 #include "support.h"
@@ -75,10 +76,10 @@ TEST(ExportMath, ProposedNameCarriesTheWindingAndTheTime) {
 // channels only, an empty cell where a channel had no point, no float noise.
 TEST(ExportMath, CsvOfASmallRecord) {
     TraceRecord record;
-    record.add(0, 0, 101.4f);
-    record.add(0, 1, 129.25f);
-    record.add(1, 1, -146.0f);
-    record.add(2, 1, 104.0f);  // a channel the winding does not show
+    record.add(0, 0, 101.4f, 0.05);
+    record.add(0, 1, 129.25f, -0.0123456789);
+    record.add(1, 1, -146.0f, 0.2);
+    record.add(2, 1, 104.0f, 0.3);  // a channel the winding does not show
     TraceHeader h;
     h.winding = QStringLiteral("Bifase");
     h.gain = QStringLiteral("X 10");
@@ -89,8 +90,15 @@ TEST(ExportMath, CsvOfASmallRecord) {
     const QByteArray want =
         "\xEF\xBB\xBFVelmorin,9.9\r\nAvvolgimento,Bifase\r\nVelocit\xC3\xA0,10\r\nAmplificazione,X 10\r\n"
         "Accoppiamento,c.c.\r\nTracce,\"altezza sopra l'asse, in divisioni dello schermo\"\r\n\r\n"
-        "tempo (s),L1 (div),L2 (div)\r\n0.000,0.104,\r\n0.004,-1.01,10\r\n";
+        "tempo (s),L1 (div),L2 (div),L1 flusso (u\xC2\xB7s),L2 flusso (u\xC2\xB7s)\r\n"
+        "0.000,0.104,,0.05,\r\n0.004,-1.01,10,-0.0123457,0.2\r\n";
     EXPECT_EQ(tracesCsv(record, h), want);
+    // At 1 s a division a point stands for 20 ms.
+    h.secondsPerPixel = kTimeBases[2].secondsPerPixel();
+    h.timeBase = QStringLiteral("1 s/div");
+    const QByteArray slow = tracesCsv(record, h);
+    EXPECT_TRUE(slow.contains("\r\nBase dei tempi,1 s/div\r\n"));
+    EXPECT_TRUE(slow.endsWith("\r\n0.020,-1.01,10,-0.0123457,0.2\r\n"));
 }
 
 TEST_F(Export, TracesReadBackAsThePlottedPoints) {
@@ -104,8 +112,12 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     for (const char* line : {"Velmorin," VELMORIN_VERSION, "Avvolgimento,Trifase", "Velocità,7", "Amplificazione,X 2",
                              "Accoppiamento,c.a."})
         EXPECT_TRUE(csv.header.contains(QString::fromUtf8(line))) << line;
-    ASSERT_EQ(csv.columns.size(), 4);
+    ASSERT_EQ(csv.columns.size(), 7) << "time, three voltages, three fluxes";
     EXPECT_EQ(csv.columns[0], QStringLiteral("tempo (s)"));
+    EXPECT_EQ(csv.columns[4], QString::fromUtf8("L1 flusso (u·s)"));
+    // The last row's flux is the flux of the rotor's last position.
+    const ChannelFlux now = channelFlux(w->state.WindingMode, w->state.RotorAngle);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(csv.rows.back()[4 + ch].toDouble(), now.value[ch], 1e-6);
     ASSERT_EQ(int(csv.rows.size()), w->state.ScopeX + 1 - w->exporter().traces().points(0).front().x);
     const QImage screen = w->Pc7->client()->canvas();
     for (int ch = 0; ch < 3; ++ch) {
@@ -150,7 +162,7 @@ TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
     }());
     EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento,Bifase")));
     EXPECT_TRUE(csv.header.contains(QStringLiteral("Accoppiamento,c.c.")));
-    ASSERT_EQ(csv.columns.size(), 3) << "time, red, green";
+    ASSERT_EQ(csv.columns.size(), 5) << "time, red, green and their fluxes";
     ASSERT_EQ(csv.rows.size(), 30u);
     EXPECT_TRUE(csv.rows[0][2].isEmpty()) << "green was not plotted in the single-phase mode";
     EXPECT_FALSE(csv.rows[0][1].isEmpty());

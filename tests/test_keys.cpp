@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A key for every control, the key help and the context menu.
 #include "commands/commands.h"
+#include "flux/flux_trace.h"
+#include "phasors/phasor_view.h"
 #include "support.h"
 
 #include <QApplication>
@@ -55,6 +57,9 @@ TEST_F(Keys, EveryControlHasAKeyThatActsOutsideTheDescriptionOnly) {
     const auto sweep = [](Form1& f) { return int(f.state.ScopeX); };
     const auto gain = [](Form1& f) { return f.OpOS1->value() ? 1 : f.OpOS2->value() ? 2 : 10; };
     const auto rectified = [](Form1& f) { return int(f.OpOsC->value()); };
+    const auto timeBase = [](Form1& f) { return f.timeBaseIndex(); };
+    const auto flux = [](Form1& f) { return int(f.fluxTrace().shown()); };
+    const auto phasors = [](Form1& f) { return int(f.phasorView()->isVisible()); };
     const auto none = Qt::NoModifier;
     const Case cases[] = {
         {"1 chooses Conduttore", 4, false, Qt::Key_1, none, mode, 0, 4},
@@ -83,6 +88,11 @@ TEST_F(Keys, EveryControlHasAKeyThatActsOutsideTheDescriptionOnly) {
         {"X without the oscilloscope does nothing", 0, false, Qt::Key_X, none, gain, 1, 1},
         {"C switches the coupling", 4, false, Qt::Key_C, none, rectified, 1, 0},
         {"Ctrl+C is no coupling", 4, false, Qt::Key_C, Qt::ControlModifier, rectified, 0, 0},
+        {"T steps the time base", 4, false, Qt::Key_T, none, timeBase, 1, 0},
+        {"T while held too", 4, true, Qt::Key_T, none, timeBase, 1, 0},
+        {"F shows the flux", 4, false, Qt::Key_F, none, flux, 1, 0},
+        {"F without the oscilloscope does nothing", 0, false, Qt::Key_F, none, flux, 0, 0},
+        {"V opens the phasor view", 6, false, Qt::Key_V, none, phasors, 1, 0},
     };
     for (const Case& c : cases) {
         for (bool inText : {false, true}) {
@@ -295,6 +305,9 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
         return out;
     };
     const QString names[] = {QStringLiteral("Passo avanti"),
+                             QStringLiteral("Diagramma dei fasori"),
+                             QStringLiteral("Flusso concatenato"),
+                             QStringLiteral("Base dei tempi"),
                              QStringLiteral("Copia immagine"),
                              QString::fromUtf8("Salva immagine…"),
                              QString::fromUtf8("Esporta tracce…"),
@@ -325,9 +338,11 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
         ASSERT_EQ(got.size(), std::size(names));
         for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].first, names[i]);
         EXPECT_EQ(got[0].second, c.step);
-        EXPECT_EQ(got[3].second, c.traces);
-        EXPECT_TRUE(got[1].second && got[2].second && got[8].second && got[9].second && got[10].second);
-        EXPECT_FALSE(got[6].second) << "at 100 % nothing is smaller";
+        EXPECT_EQ(got[2].second, c.traces) << "the flux needs the oscilloscope";
+        EXPECT_EQ(got[6].second, c.traces);
+        EXPECT_TRUE(got[1].second && got[3].second && got[4].second && got[5].second && got[11].second &&
+                    got[12].second && got[13].second);
+        EXPECT_FALSE(got[9].second) << "at 100 % nothing is smaller";
     }
 }
 

@@ -4,12 +4,17 @@
 #include "flux/flux_trace.h"
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
+#include "export/exporter.h"
+#include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
 #include "scope/flux_math.h"
 #include "scope/scope_math.h"
+#include "scope/scope_readout_math.h"
 #include "support.h"
 #include "windings/winding_math.h"
 #include "windings/winding_table.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <string>
@@ -256,6 +261,50 @@ TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
                              .arg(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS"), paletteName(p))
                              .arg(zoom));
         }
+}
+
+// The three time bases, through the held steps a teacher takes: points per
+// step, the scale text, the frequency read and the CSV's time.
+TEST_F(Physics, TimeBasesPlotEveryFirstSecondOrFifthTick) {
+    struct Case {
+        int index;
+        int pointsIn10Steps;
+        const char* scale;
+        double csvStep;
+    };
+    const Case cases[] = {{0, 50, "200 ms/div   1 u/div", 0.004},
+                          {1, 25, "400 ms/div   1 u/div", 0.008},
+                          {2, 10, "1 s/div   1 u/div", 0.020}};
+    w->Opt4->click();
+    while (w->state.Speed < 10) w->BtPlus->click();
+    ASSERT_EQ(w->state.Speed, 10);
+    w->ChH->click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        w->setTimeBase(c.index);
+        EXPECT_EQ(w->state.ScopeX, 0) << "a new time base starts a clear screen";
+        EXPECT_EQ(w->instruments().scopeScaleReadout(), QString::fromUtf8(c.scale));
+        for (int i = 0; i < 10; ++i) w->StepHeld();
+        EXPECT_EQ(w->state.ScopeX, c.pointsIn10Steps);
+        for (int i = 0; i < 300; ++i) w->StepHeld();
+        // 2,03 Hz at speed 10 whatever the time base.
+        for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(w->instruments().scopeReadings().hz[ch], 2.03, 0.03) << ch;
+        const QStringList rows = QString::fromUtf8(w->exporter().tracesCsv()).split(QStringLiteral("\r\n"));
+        const int first = int(rows.indexOf(QRegularExpression(QStringLiteral("^tempo.*")))) + 1;
+        ASSERT_GT(first, 0);
+        const double step = rows[first + 1].section(QLatin1Char(','), 0, 0).toDouble() -
+                            rows[first].section(QLatin1Char(','), 0, 0).toDouble();
+        EXPECT_NEAR(step, c.csvStep, 1e-9) << rows[first].toStdString();
+    }
+    // The slowest time base holds two periods of the slowest speed.
+    w->ChH->click();
+    while (w->state.Speed > 1) w->Btminus->click();
+    ASSERT_EQ(w->state.Speed, 1);
+    w->ChH->click();
+    for (int i = 0; i < 600; ++i) w->StepHeld();
+    const double hz = w->instruments().scopeReadings().hz[0];
+    EXPECT_NEAR(hz, 0.203, 0.005);
+    EXPECT_GE(500 * kTimeBases[2].secondsPerPixel() * hz, 2.0);
 }
 
 }  // namespace

@@ -302,6 +302,22 @@
         <source>Il file «%1» non è stato salvato: il nome è troppo lungo.</source>
         <translation>The file “%1” was not saved: the name is too long.</translation>
     </message>
+    <message>
+        <source>L1 flusso (u·s)</source>
+        <translation>L1 flux (u·s)</translation>
+    </message>
+    <message>
+        <source>L2 flusso (u·s)</source>
+        <translation>L2 flux (u·s)</translation>
+    </message>
+    <message>
+        <source>L3 flusso (u·s)</source>
+        <translation>L3 flux (u·s)</translation>
+    </message>
+    <message>
+        <source>Base dei tempi</source>
+        <translation>Time base</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -734,6 +750,30 @@ Key: %1</translation>
         <source>F1</source>
         <translation>F1</translation>
     </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>il diagramma dei fasori, di nuovo per chiuderlo</source>
+        <translation>the phasor diagram, again to close it</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>il flusso concatenato accanto alla tensione, di nuovo per toglierlo</source>
+        <translation>the flux linkage beside the voltage, again to remove it</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno</source>
+        <translation>time base 200 ms, 400 ms, 1 s per division, in turn</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -784,6 +824,18 @@ Key: %1</translation>
     <message>
         <source>Licenza MIT.</source>
         <translation>MIT licence.</translation>
+    </message>
+    <message>
+        <source>Diagramma dei fasori</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Flusso concatenato</source>
+        <translation>Flux linkage</translation>
+    </message>
+    <message>
+        <source>Base dei tempi</source>
+        <translation>Time base</translation>
     </message>
 </context>
 <context>
@@ -848,8 +900,16 @@ Key: %1</translation>
         <translation>off scale</translation>
     </message>
     <message>
-        <source>%1 ms/div   %2 u/div</source>
-        <translation>%1 ms/div   %2 u/div</translation>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1/div   %2 u/div</source>
+        <translation>%1/div   %2 u/div</translation>
     </message>
 </context>
 <context>

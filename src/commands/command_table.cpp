@@ -2,6 +2,8 @@
 #include "commands/command_table.h"
 
 #include "export/exporter.h"
+#include "flux/flux_trace.h"
+#include "phasors/phasor_view.h"
 #include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
@@ -89,6 +91,21 @@ std::vector<CommandRow> makeTable() {
          .keyText = QT_TRANSLATE_NOOP("Keys", "."), .menu = QT_TRANSLATE_NOOP("Menu", "Passo avanti"),
          .help = QT_TRANSLATE_NOOP("Keys", "con \"Hold\": un passo avanti di 20 ms"), .repeats = true, .menuGroup = 10,
          .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)")},
+        {.command = Command::PhasorView, .keys = {plain(Qt::Key_V)}, .keyText = QT_TRANSLATE_NOOP("Keys", "V"),
+         .menu = QT_TRANSLATE_NOOP("Menu", "Diagramma dei fasori"),
+         .help = QT_TRANSLATE_NOOP("Keys", "il diagramma dei fasori, di nuovo per chiuderlo"), .menuGroup = 11,
+         .run = [](Form1& f) { f.phasorView()->toggle(); },
+         .checked = [](const Form1& f) { return f.phasorView()->isVisible(); }},
+        {.command = Command::Flux, .keys = {plain(Qt::Key_F)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F"),
+         .menu = QT_TRANSLATE_NOOP("Menu", "Flusso concatenato"),
+         .help = QT_TRANSLATE_NOOP("Keys", "il flusso concatenato accanto alla tensione, di nuovo per toglierlo"),
+         .menuGroup = 12, .enabled = [](const Form1& f) { return f.Pc7->visible(); },
+         .run = [](Form1& f) { f.fluxTrace().toggle(); },
+         .checked = [](const Form1& f) { return f.fluxTrace().shown(); }},
+        {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
+         .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
+         .help = QT_TRANSLATE_NOOP("Keys", "base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno"),
+         .menuGroup = 13, .run = [](Form1& f) { f.setTimeBase((f.timeBaseIndex() + 1) % kTimeBaseCount); }},
         // Qt moves the focus itself.
         helpOnly(QT_TRANSLATE_NOOP("Keys", "Tab / Maiusc+Tab"),
                  QT_TRANSLATE_NOOP("Keys", "passa al comando seguente, al precedente")),
@@ -131,7 +148,8 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::FullScreen, .keys = {anywhere(Qt::Key_F11)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F11"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Schermo intero"),
          .help = QT_TRANSLATE_NOOP("Keys", "schermo intero, di nuovo per uscire"), .menuGroup = 30,
-         .run = [](Form1& f) { f.presenter().setFullScreen(!f.presenter().fullScreen()); }},
+         .run = [](Form1& f) { f.presenter().setFullScreen(!f.presenter().fullScreen()); },
+         .checked = [](const Form1& f) { return f.presenter().fullScreen(); }},
         {.command = Command::LeaveFullScreen, .keys = {anywhere(Qt::Key_Escape)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Esc"),
          .help = QT_TRANSLATE_NOOP("Keys", "esce dallo schermo intero; chiude questo pannello"),

@@ -24,7 +24,9 @@ enum class Command {
     Coupling,  // c.a. and c.c. in turn
     Hold,
     Step,
-    // The views to come (V, F, T) join here, with a row each in the table.
+    PhasorView,  // the phasor diagram beside the window
+    Flux,        // the flux linkage on the oscilloscope
+    TimeBase,    // the oscilloscope's time bases in turn; in the menu, a submenu of them
     PressFocused,  // Enter and Return work the focused button, as Space does
     CopyImage,
     SaveImage,
@@ -66,6 +68,7 @@ struct CommandRow {
     bool (*enabled)(const Form1&) = nullptr;  // nullptr: always
     void (*run)(Form1&) = nullptr;            // nullptr: the commands' own (key help, menu, about)
     bool dialog = false;                      // from the menu, once the menu has gone
+    bool (*checked)(const Form1&) = nullptr;  // a menu item that is on or off
     const char* helpKeys = nullptr;           // the key help's keys when not keyText ("1 … 8")
 };
 

@@ -44,6 +44,7 @@ public:
 private:
     void nameControls();
     QAction* addItem(QMenu* menu, const CommandRow& row);
+    void addTimeBases(QMenu* menu);
     void scalePanels();
     Form1& w_;
     QPointer<QDialog> keyHelp_;

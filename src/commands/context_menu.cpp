@@ -3,8 +3,10 @@
 #include "commands/commands.h"
 #include "export/exporter.h"
 #include "presenter/scene_presenter.h"
+#include "scope/scope_readout_math.h"
 #include "window/form1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -19,9 +21,9 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     const QString text = QCoreApplication::translate("Menu", row.menu);
     QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
     a->setEnabled(!row.enabled || row.enabled(w_));
-    if (row.command == Command::FullScreen) {
+    if (row.checked) {
         a->setCheckable(true);
-        a->setChecked(w_.presenter().fullScreen());
+        a->setChecked(row.checked(w_));
     }
     const Command c = row.command;
     // A dialog opens only once the menu has gone.
@@ -32,6 +34,20 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
         });
     else connect(a, &QAction::triggered, this, [this, c] { run(c); });
     return a;
+}
+
+void Commands::addTimeBases(QMenu* menu) {
+    menu->setFont(w_.presenter().sceneFont());
+    auto* group = new QActionGroup(menu);
+    for (int i = 0; i < kTimeBaseCount; ++i) {
+        QAction* a = menu->addAction(divisionTime(kTimeBases[i]) + QStringLiteral("/div"));
+        a->setCheckable(true);
+        a->setChecked(i == w_.timeBaseIndex());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { w_.setTimeBase(i); });
+    }
+    // The key cycles; the menu names it once, on the submenu's own item.
+    menu->menuAction()->setText(menu->title() + QLatin1Char('\t') + keyName(Command::TimeBase));
 }
 
 QMenu* Commands::buildContextMenu() {
@@ -50,6 +66,8 @@ QMenu* Commands::buildContextMenu() {
             QMenu* colours = menu->addMenu(QCoreApplication::translate("Form1", "Colori"));
             colours->setFont(menu->font());  // a submenu is a window of its own: the zoom does not reach it
             w_.palettes->fillMenu(colours);
+        } else if (row->command == Command::TimeBase) {
+            addTimeBases(menu->addMenu(QCoreApplication::translate("Menu", row->menu)));
         } else {
             addItem(menu, *row);
         }

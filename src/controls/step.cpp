@@ -11,8 +11,5 @@ void Form1::StepHeld() {
     // steps of five points a running trace shows.
     TimerScroll_Timer();
     tell(FormEvent::RotorTick);
-    for (int i = 0; i < kTimeBase.ticksPerRotorTick; ++i) {
-        Tim_Timer();
-        tell(FormEvent::ScopeTick);
-    }
+    for (int i = 0; i < timeBase().ticksPerRotorTick; ++i) scopeTick();
 }

@@ -22,6 +22,9 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
     static const char* const names[3] = {QT_TRANSLATE_NOOP("Export", "L1 (div)"),
                                          QT_TRANSLATE_NOOP("Export", "L2 (div)"),
                                          QT_TRANSLATE_NOOP("Export", "L3 (div)")};
+    static const char* const fluxNames[3] = {QT_TRANSLATE_NOOP("Export", "L1 flusso (u·s)"),
+                                             QT_TRANSLATE_NOOP("Export", "L2 flusso (u·s)"),
+                                             QT_TRANSLATE_NOOP("Export", "L3 flusso (u·s)")};
     const QString crlf = QStringLiteral("\r\n");
     // The byte order mark tells a spreadsheet the text is UTF-8.
     QString out = QChar(0xFEFF);
@@ -30,6 +33,8 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
     out += QCoreApplication::translate("Export", "Velocità") + QLatin1Char(',') + QString::number(header.speed) + crlf;
     out += QCoreApplication::translate("Export", "Amplificazione") + QLatin1Char(',') + header.gain + crlf;
     out += QCoreApplication::translate("Export", "Accoppiamento") + QLatin1Char(',') + header.coupling + crlf;
+    if (!header.timeBase.isEmpty())
+        out += QCoreApplication::translate("Export", "Base dei tempi") + QLatin1Char(',') + header.timeBase + crlf;
     out += QCoreApplication::translate("Export", "Tracce") + QStringLiteral(",\"") +
            QCoreApplication::translate("Export", "altezza sopra l'asse, in divisioni dello schermo") +
            QStringLiteral("\"") + crlf + crlf;
@@ -41,14 +46,22 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header) {
         out += QLatin1Char(',') + QCoreApplication::translate("Export", names[ch]);
         for (const TraceRecord::Point& p : record.points(ch)) rows[p.x][ch] = &p;
     }
+    // The flux beside the voltage: e = -dPhi/dt.
+    for (int ch = 0; ch < 3; ++ch)
+        if (header.shown[ch]) out += QLatin1Char(',') + QCoreApplication::translate("Export", fluxNames[ch]);
     out += crlf;
     for (const auto& [x, points] : rows) {
-        out += QString::number(x * kTimeBase.secondsPerPixel(), 'f', 3);
+        out += QString::number(x * header.secondsPerPixel, 'f', 3);
         for (int ch = 0; ch < 3; ++ch) {
             if (!header.shown[ch]) continue;
             out += QLatin1Char(',');
             // In the readouts' divisions; six digits drop the float's noise.
             if (points[ch]) out += QString::number(double(kScopeAxisY - points[ch]->y) / kScopeDivY, 'g', 6);
+        }
+        for (int ch = 0; ch < 3; ++ch) {
+            if (!header.shown[ch]) continue;
+            out += QLatin1Char(',');
+            if (points[ch]) out += QString::number(points[ch]->flux, 'g', 6);
         }
         out += crlf;
     }

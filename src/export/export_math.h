@@ -2,6 +2,7 @@
 // What the picture and trace exports write and say, free of the window.
 #pragma once
 
+#include "scope/time_base.h"
 #include "scope/trace_record.h"
 
 #include <QByteArray>
@@ -14,15 +15,17 @@ QString proposedFileName(const QString& winding, const QDateTime& when, const QS
 
 // What the trace export heads its columns with.
 struct TraceHeader {
-    QString winding, gain, coupling, version;
+    QString winding, gain, coupling, version, timeBase;
     int speed = 0;
+    double secondsPerPixel = kTimeBase.secondsPerPixel();
     bool shown[3] = {};  // the channels the winding shows
 };
 
 // The current sweep as CSV (UTF-8, comma separated, '.' decimals, CRLF): a few
 // lines naming the settings, then the time in seconds from the sweep's start
-// and, per shown channel, the trace's height above the axis in the screen's
-// pixels, as plotted. A channel without a point at a time has an empty cell.
+// and, per shown channel, the trace's height above the axis in divisions, as
+// plotted, then each shown channel's flux linkage in u x s. A channel without
+// a point at a time has empty cells.
 QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header);
 
 // Why a file could not be written, as the user is told.

@@ -7,6 +7,8 @@
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
 #include "presenter/scene_presenter.h"
+#include "scope/flux_math.h"
+#include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
 #include "window/form1.h"
 
@@ -26,7 +28,9 @@ void Exporter::formEvent(FormEvent event, const FormView&) {
 }
 
 void Exporter::tracePlotted(int channel, float, float top, const FormView& view) {
-    traces_.add(channel, view.state.ScopeX, top);
+    if (channel < 0 || channel > 2) return;
+    const ChannelFlux flux = channelFlux(view.state.WindingMode, view.state.RotorAngle);
+    traces_.add(channel, view.state.ScopeX, top, flux.value[channel]);
 }
 
 QImage Exporter::sceneImage() const {
@@ -57,6 +61,8 @@ QByteArray Exporter::tracesCsv() const {
     h.coupling = view.rectified ? QCoreApplication::translate("Form1", "c.c.")
                                 : QCoreApplication::translate("Form1", "c.a.");
     h.version = QStringLiteral(VELMORIN_VERSION);
+    h.timeBase = divisionTime(view.timeBase) + QStringLiteral("/div");
+    h.secondsPerPixel = view.timeBase.secondsPerPixel();
     for (int ch = 0; ch < 3; ++ch) h.shown[ch] = facts.shows(ch);
     return ::tracesCsv(traces_, h);
 }

@@ -26,14 +26,15 @@ void Instruments::formEvent(FormEvent event, const FormView& view) {
     switch (event) {
     case FormEvent::Loaded:
         showWinding(view.state.WindingMode);
-        legend_.showScale(view.gain);
+        legend_.showScale(view.gain, view.timeBase);
         showReadouts(view);
         break;
     case FormEvent::Mode: showWinding(view.state.WindingMode); break;
-    case FormEvent::Gain: legend_.showScale(view.gain); break;
+    case FormEvent::Gain:
+    case FormEvent::TimeBase: legend_.showScale(view.gain, view.timeBase); break;
     case FormEvent::Speed: showSpeed(view); break;
     case FormEvent::ScopeTick:
-        if (++ticks_ % kReadoutTicks == 0) showReadouts(view);
+        if (++ticks_ % readoutPoints(view.timeBase) == 0) showReadouts(view);
         break;
     default: break;
     }
@@ -43,12 +44,13 @@ void Instruments::tracePlotted(int channel, float x, float top, const FormView& 
     (void)x;
     // A new speed, gain, coupling or mode starts the measurement afresh:
     // points of the old set-up would only blur the new one.
-    const ScopeSetup now{view.state.WindingMode, view.state.Speed, view.gain, view.rectified};
+    const ScopeSetup now{view.state.WindingMode, view.state.Speed, view.gain, view.rectified, view.timeBase};
     if (!(now == setup_)) {
         setup_ = now;
         for (TraceHistory& h : traces_) h = TraceHistory{};
     }
-    if (channel >= 0 && channel < 3) addPoint(traces_[channel], ticks_, kScopeAxisY - top);
+    if (channel >= 0 && channel < 3)
+        addPoint(traces_[channel], ticks_, kScopeAxisY - top, historyPoints(view.timeBase));
 }
 
 void Instruments::showWinding(int mode) {
@@ -65,7 +67,7 @@ void Instruments::showReadouts(const FormView& view) {
     const WindingFacts& winding = windingFacts(view.state.WindingMode);
     bool shown[3];
     for (int ch = 0; ch < 3; ++ch) shown[ch] = !traces_[ch].rise.empty() && winding.shows(ch);
-    readings_ = ::scopeReadings(traces_, shown, !view.rectified);
+    readings_ = ::scopeReadings(traces_, shown, !view.rectified, view.timeBase);
     legend_.showReadings(readings_);
     showSpeed(view);
 }

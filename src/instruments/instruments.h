@@ -46,6 +46,7 @@ private:
         double speed = 0;
         int gain = 0;
         bool rectified = false;
+        TimeBase timeBase;
         bool operator==(const ScopeSetup&) const = default;
     };
     ScopeSetup setup_;

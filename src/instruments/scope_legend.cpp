@@ -50,7 +50,9 @@ void ScopeLegend::show(const WindingFacts& winding) {
     }
 }
 
-void ScopeLegend::showScale(int gain) { scaleLabel->setCaption(scaleReadout(gain)); }
+void ScopeLegend::showScale(int gain, const TimeBase& timeBase) {
+    scaleLabel->setCaption(scaleReadout(gain, QLocale(), timeBase));
+}
 
 void ScopeLegend::showReadings(const ScopeReadings& r) {
     for (int ch = 0; ch < 3; ++ch) traceLabel[ch]->setCaption(traceReadout(ch, r));

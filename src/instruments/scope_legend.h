@@ -20,7 +20,7 @@ public:
     ScopeLegend(ClientArea* root, ClientArea* scope);
     // The strips show with the screen, a channel's legend with its trace.
     void show(const WindingFacts& winding);
-    void showScale(int gain);
+    void showScale(int gain, const TimeBase& timeBase);
     void showReadings(const ScopeReadings& r);
 
     Panel* head = nullptr;  // above the screen: legend and measurements

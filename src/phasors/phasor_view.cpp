@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,8 +31,16 @@ int PhasorView::rotorDegrees() const { return (phaseDegrees(set_.reference, 1) +
 PhasorView::PhasorView(const ClientArea* scene, QWidget* parent) : QWidget(parent, Qt::Tool), scene_(scene) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The keys stay with the scene: V closes the view it opened.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     rescale();
     retell();
+}
+
+// Clicked, the view takes the keys; they are the scene's all the same.
+void PhasorView::keyPressEvent(QKeyEvent* e) {
+    if (parentWidget()) QCoreApplication::sendEvent(parentWidget(), e);
+    else QWidget::keyPressEvent(e);
 }
 
 void PhasorView::toggle() {

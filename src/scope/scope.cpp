@@ -4,6 +4,28 @@
 #include "windings/winding_math.h"
 #include "window/form1.h"
 
+#include <algorithm>
+
+void Form1::scopeTick() {
+    if (++ticksSincePoint_ < timeBase().ticksPerPoint) return;
+    ticksSincePoint_ = 0;
+    Tim_Timer();
+    tell(FormEvent::ScopeTick);
+}
+
+void Form1::setTimeBase(int index) {
+    index = std::clamp(index, 0, kTimeBaseCount - 1);
+    if (index == timeBaseIndex_) return;
+    timeBaseIndex_ = index;
+    ticksSincePoint_ = 0;
+    // Points of two time bases on one screen would read as one trace.
+    state.ScopeX = 0;
+    Pc7->Cls();
+    for (float& x : state.ScopePrevX) x = 0;
+    tell(FormEvent::SweepWrap);
+    tell(FormEvent::TimeBase);
+}
+
 void Form1::Tim_Timer() {
     state.ScopeX += 1;
     if (state.ScopeX > kScopeSweep) {

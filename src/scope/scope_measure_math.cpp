@@ -24,10 +24,10 @@ void addSpans(const std::vector<double>& t, double& length, int& spans) {
 
 }  // namespace
 
-void addPoint(TraceHistory& h, int64_t tick, float rise) {
+void addPoint(TraceHistory& h, int64_t tick, float rise, int most) {
     if (h.rise.empty()) h.start = tick;
     h.rise.push_back(rise);
-    if (int(h.rise.size()) > kHistoryTicks) {
+    if (int(h.rise.size()) > most) {
         h.rise.pop_front();
         ++h.start;
     }
@@ -121,7 +121,8 @@ ScopeReadings::ScopeReadings() {
     std::fill(std::begin(phase), std::end(phase), kNaN);
 }
 
-ScopeReadings scopeReadings(const TraceHistory (&h)[3], const bool (&shown)[3], bool symmetric) {
+ScopeReadings scopeReadings(const TraceHistory (&h)[3], const bool (&shown)[3], bool symmetric,
+                            const TimeBase& timeBase) {
     ScopeReadings r;
     TraceMeasure m[3];
     for (int ch = 0; ch < 3; ++ch) {
@@ -130,7 +131,7 @@ ScopeReadings scopeReadings(const TraceHistory (&h)[3], const bool (&shown)[3], 
         m[ch] = measureTrace(h[ch], symmetric);
         r.clipped[ch] = m[ch].clipped;
         if (m[ch].period <= 0) continue;
-        r.hz[ch] = kScopeTicksPerSecond / m[ch].period;
+        r.hz[ch] = timeBase.pointsPerSecond() / m[ch].period;
         if (!m[ch].clipped) r.peakDiv[ch] = m[ch].peak / kScopeDivY;
     }
     for (int pair = 0; pair < 2; ++pair)

@@ -9,7 +9,8 @@
 #include <deque>
 #include <vector>
 
-// The traces' points are measured in plotted points, one every kScopeTickMs.
+// The traces' points are measured in plotted points, one every kScopeTickMs
+// at the time base of the start; the others are given where they matter.
 inline constexpr int kScopeTickMs = kTimeBase.msPerPoint();
 inline constexpr double kScopeTicksPerSecond = 1000.0 / kScopeTickMs;
 inline constexpr int kScopeDivX = 50;   // px per division across
@@ -19,7 +20,11 @@ inline constexpr int kScopeRows = 215;  // height of the screen's client area
 // plotted points, as every "tick" below.
 inline constexpr int kReadoutTicks = 300 / kScopeTickMs;
 // The longest history a channel keeps, 24 s: two periods at the slowest trace.
-inline constexpr int kHistoryTicks = 24000 / kScopeTickMs;
+inline constexpr int kHistoryMs = 24000;
+inline constexpr int kHistoryTicks = kHistoryMs / kScopeTickMs;
+// Points worked out every 0.3 s and kept for 24 s at a time base.
+constexpr int readoutPoints(const TimeBase& tb) { return 300 / tb.msPerPoint(); }
+constexpr int historyPoints(const TimeBase& tb) { return kHistoryMs / tb.msPerPoint(); }
 
 // The points one channel plotted, one per oscilloscope tick, oldest first: the
 // height of each above the axis, in layout pixels, and the tick of the first.
@@ -27,7 +32,7 @@ struct TraceHistory {
     std::deque<float> rise;
     int64_t start = 0;
 };
-void addPoint(TraceHistory& h, int64_t tick, float rise);
+void addPoint(TraceHistory& h, int64_t tick, float rise, int most = kHistoryTicks);
 
 struct TraceMeasure {
     bool flat = true;      // too little movement to measure
@@ -55,4 +60,5 @@ struct ScopeReadings {
     double phase[2];  // L2 less L1, L3 less L2
     ScopeReadings();
 };
-ScopeReadings scopeReadings(const TraceHistory (&h)[3], const bool (&shown)[3], bool symmetric);
+ScopeReadings scopeReadings(const TraceHistory (&h)[3], const bool (&shown)[3], bool symmetric,
+                            const TimeBase& timeBase = kTimeBase);

@@ -46,10 +46,14 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale) {
     return parts.join(QStringLiteral("   "));
 }
 
-QString scaleReadout(int gain, const QLocale& locale) {
-    const int ms = kTimeBase.msAcross(kScopeDivX);
+QString divisionTime(const TimeBase& timeBase, const QLocale& locale) {
+    const int ms = timeBase.msAcross(kScopeDivX);
+    if (ms % 1000 == 0) return QCoreApplication::translate("Scope", "%1 s").arg(locale.toString(ms / 1000));
+    return QCoreApplication::translate("Scope", "%1 ms").arg(locale.toString(ms));
+}
+
+QString scaleReadout(int gain, const QLocale& locale, const TimeBase& timeBase) {
     // u: the height of one division at X 1, the oscilloscope's own unit.
-    return QCoreApplication::translate("Scope", "%1 ms/div   %2 u/div")
-        .arg(ms)
-        .arg(locale.toString(1.0 / gain, 'g', 2));
+    return QCoreApplication::translate("Scope", "%1/div   %2 u/div")
+        .arg(divisionTime(timeBase, locale), locale.toString(1.0 / gain, 'g', 2));
 }

@@ -3,6 +3,8 @@
 // worked out from here.
 #pragma once
 
+#include <iterator>
+
 struct TimeBase {
     int tickMs = 4;             // period of the oscilloscope's timer
     int ticksPerRotorTick = 5;  // the rotor's timer runs this many times slower
@@ -13,6 +15,12 @@ struct TimeBase {
     constexpr int msPerPoint() const { return tickMs * ticksPerPoint; }
     constexpr double secondsPerPixel() const { return msPerPoint() / 1000.0 / pixelsPerPoint; }
     constexpr int msAcross(int pixels) const { return pixels / pixelsPerPoint * msPerPoint(); }
+    constexpr double pointsPerSecond() const { return 1000.0 / msPerPoint(); }
+    constexpr bool operator==(const TimeBase&) const = default;
 };
 
-inline constexpr TimeBase kTimeBase{};
+// The choices a teacher has (T): 200 ms, 400 ms and 1 s a division of 50 px.
+// The slowest holds two periods of the slowest speed on the screen.
+inline constexpr TimeBase kTimeBases[] = {{4, 5, 1, 1}, {4, 5, 2, 1}, {4, 5, 5, 1}};
+inline constexpr int kTimeBaseCount = int(std::size(kTimeBases));
+inline constexpr TimeBase kTimeBase = kTimeBases[0];  // the one at start

@@ -12,7 +12,7 @@ void TraceRecord::clear() {
     for (auto& p : points_) p.clear();
 }
 
-void TraceRecord::add(int channel, int16_t x, float y) {
+void TraceRecord::add(int channel, int16_t x, float y, double flux) {
     if (channel < 0 || channel > 2) return;
-    points_[channel].push_back(Point{x, y});
+    points_[channel].push_back(Point{x, y, flux});
 }

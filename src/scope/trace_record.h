@@ -14,12 +14,13 @@ public:
     struct Point {
         int16_t x;
         float y;
+        double flux = 0;  // the channel's flux linkage at that point, u x s
         bool operator==(const Point&) const = default;
     };
     TraceRecord();
     // The sweep starts over: the screen was cleared.
     void clear();
-    void add(int channel, int16_t x, float y);
+    void add(int channel, int16_t x, float y, double flux = 0);
     const std::vector<Point>& points(int channel) const { return points_.at(channel); }
 
 private:

@@ -104,6 +104,13 @@ public:
     // ---- the single step while held (controls/step.cpp) ----------------------
     void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
 
+    // ---- the oscilloscope's time base (scope/scope.cpp) ----------------------
+    // One of kTimeBases: the sweep plots a point every 1, 2 or 5 of its ticks.
+    const TimeBase& timeBase() const { return kTimeBases[timeBaseIndex_]; }
+    int timeBaseIndex() const { return timeBaseIndex_; }
+    // Another time base starts a new sweep on a clear screen.
+    void setTimeBase(int index);
+
     // ---- elements -------------------------------------------------------
     ClientArea* client = nullptr;  // the window's client area, 1001 x 668
 
@@ -144,11 +151,14 @@ private:
     void buildLayout();
     void connectEvents();
     void setTurnGeometry();
+    void scopeTick();  // the oscilloscope timer's tick, a point when the time base says so
 
     FramePacer framePacer_;  // the rule of frame pacing is written there
 
     // The oscilloscope's ticks count from the first show, not from construction.
     bool shown_ = false;
+    int timeBaseIndex_ = 0;
+    int ticksSincePoint_ = 0;
 
     std::vector<FormListener*> listeners_;
     PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it

@@ -5,6 +5,7 @@
 // part's widgets.
 #pragma once
 
+#include "scope/time_base.h"
 #include "window/window_state.h"
 
 enum class FormEvent {
@@ -20,6 +21,7 @@ enum class FormEvent {
     SweepWrap,  // the oscilloscope's screen was cleared for a new sweep
     Scale,      // the scene is drawn at a new scale (zoom, full screen, display scale)
     Palette,    // the colour scheme changed
+    TimeBase,   // the oscilloscope runs at another time base; its screen was cleared
     Unload,     // the window is closing
 };
 
@@ -30,6 +32,7 @@ struct FormView {
     int gain = 1;            // 1, 2 or 10
     bool rectified = false;  // coupling "c.c."
     bool held = false;       // "Hold"
+    TimeBase timeBase = kTimeBase;
 };
 
 class FormListener {

@@ -13,6 +13,7 @@ FormView Form1::view() const {
     v.gain = OpOs3->value() ? 10 : OpOS2->value() ? 2 : 1;
     v.rectified = OpOsC->value() != 0;
     v.held = ChH->value() != 0;
+    v.timeBase = timeBase();
     return v;
 }
 

@@ -172,10 +172,7 @@ void Form1::buildLayout() {
         TimerScroll_Timer();
         tell(FormEvent::RotorTick);
     });
-    Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] {
-        Tim_Timer();
-        tell(FormEvent::ScopeTick);
-    });
+    Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] { scopeTick(); });
 
     speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel);
 }
