@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The physics behind the instruments: the phasors against the traces and the
 // needle, the flux against the voltage, and the two views that show them.
+#include "export/exporter.h"
 #include "flux/flux_trace.h"
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
-#include "export/exporter.h"
 #include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
 #include "scope/flux_math.h"

@@ -24,9 +24,9 @@ enum class Command {
     Coupling,  // c.a. and c.c. in turn
     Hold,
     Step,
-    PhasorView,  // the phasor diagram beside the window
-    Flux,        // the flux linkage on the oscilloscope
-    TimeBase,    // the oscilloscope's time bases in turn; in the menu, a submenu of them
+    PhasorView,    // the phasor diagram beside the window
+    Flux,          // the flux linkage on the oscilloscope
+    TimeBase,      // the oscilloscope's time bases in turn; in the menu, a submenu of them
     PressFocused,  // Enter and Return work the focused button, as Space does
     CopyImage,
     SaveImage,
