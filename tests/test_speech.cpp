@@ -206,6 +206,17 @@ TEST_F(SpeechTest, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
 
 // Locked command buttons keep a dark caption and show a hatching; the options
 // in the frames keep their own look.
+// A time base or gain chosen by key has no control of its own: the
+// oscilloscope's description carries it.
+TEST_F(SpeechTest, TheOscilloscopeTellsItsTimeBaseAndScale) {
+    w->Opt4->click();
+    const auto description = [this] { return iface(w->Pc7)->text(QAccessible::Description); };
+    EXPECT_EQ(description(), QStringLiteral("200 ms/div   1 u/div"));
+    w->setTimeBase(2);
+    w->OpOs3->click();
+    EXPECT_EQ(description(), QStringLiteral("1 s/div   0%1 u/div").arg(QLocale().decimalPoint() + QStringLiteral("1")));
+}
+
 TEST_F(SpeechTest, HoldLocksReadably) {
     w->Opt1->click();  // the pitch buttons show
     const QImage option = grabImage(w->Opt2), plus = grabImage(w->BtPlus);

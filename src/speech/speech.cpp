@@ -4,6 +4,7 @@
 #include "controls/controls_math.h"
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
+#include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
 #include "window/form1.h"
 
@@ -22,7 +23,11 @@ void Speech::formEvent(FormEvent event, const FormView& view) {
     case FormEvent::Loaded:
         tellRotor(view.state.WindingMode);
         tellSpeed(view.state.Speed);
+        tellScale(view);
         break;
+    // No control of its own says the time base: the oscilloscope does.
+    case FormEvent::Gain:
+    case FormEvent::TimeBase: tellScale(view); break;
     case FormEvent::Mode: tellRotor(view.state.WindingMode); break;
     case FormEvent::Speed: tellSpeed(view.state.Speed); break;
     case FormEvent::RotorTick:
@@ -62,6 +67,10 @@ void Speech::tellMeter(double value) {
     const double tenths = std::round(value * 10) / 10;
     meterValue_->setValue(tenths,
                           QCoreApplication::translate("Form1", "%1 mV").arg(QLocale().toString(tenths, 'f', 1)));
+}
+
+void Speech::tellScale(const FormView& view) {
+    describePanel(window_.Pc7, scaleReadout(view.gain, QLocale(), view.timeBase));
 }
 
 void Speech::tellSpeed(double speed) { speedLevel_->setValue(speed, speedValueText(speed), true); }

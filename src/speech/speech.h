@@ -28,6 +28,7 @@ private:
     void tellRotor(int mode);
     void tellMeter(const WindowState& state);
     void tellSpeed(double speed);
+    void tellScale(const FormView& view);  // the oscilloscope's time base and scale
 
     Form1& window_;
     Readout* meterValue_;
