@@ -43,23 +43,23 @@ public:
     const SurfaceStore& fieldSurfaces() const { return surfaces_; }
     const QString& programDir() const { return programDir_; }
 
-    // ---- the parts beside the window -----------------------------------------
-    std::unique_ptr<Palettes> palettes;
+    // ---- the parts beside the window (created in startup.cpp) ----------------
     // Listeners are told after each handler and tick; they must outlive the window's ticks.
     void addListener(FormListener* listener);
     void removeListener(FormListener* listener);
     FormView view() const;
     void tell(FormEvent event);
+
+    std::unique_ptr<Palettes> palettes;  // the colour schemes and the "Colori" menu
+    Instruments& instruments() { return *instruments_; }
+    Commands& commands() const { return *commands_; }  // keys, menu, key help, tooltips' key lines
     ScenePresenter& presenter() { return *presenter_; }
     const ScenePresenter& presenter() const { return *presenter_; }
     Exporter& exporter() { return *exporter_; }
     Speech& speech() { return *speech_; }
-
     // The phasor diagram beside the window and the flux on the oscilloscope.
     PhasorView* phasorView() const { return phasorView_; }
     FluxTrace& fluxTrace() const { return *fluxTrace_; }
-    // Keys, context menu, key help, tooltips' key lines (src/commands).
-    Commands& commands() const { return *commands_; }
 
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
@@ -137,9 +137,6 @@ public:
     Timer *TimerScroll = nullptr, *Tim = nullptr;
     TickClock* tickClock = nullptr;  // the one clock of both timers
 
-    // ---- the parts beside the window (startup.cpp) --------------------------
-    Instruments& instruments() { return *instruments_; }
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -160,16 +157,15 @@ private:
     int timeBaseIndex_ = 0;
     int ticksSincePoint_ = 0;
 
-    std::vector<FormListener*> listeners_;
-    PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
-    std::unique_ptr<FluxTrace> fluxTrace_;
-    std::unique_ptr<Instruments> instruments_;
-    Commands* commands_ = nullptr;
     QString programDir_;
     SurfaceStore surfaces_;
     bool unloaded_ = false;
 
-    // The parts beside the window (startup.cpp).
+    std::vector<FormListener*> listeners_;
+    std::unique_ptr<Instruments> instruments_;
+    Commands* commands_ = nullptr;      // a QObject child
+    PhasorView* phasorView_ = nullptr;  // a child window: Qt deletes it
+    std::unique_ptr<FluxTrace> fluxTrace_;
     std::unique_ptr<ScenePresenter> presenter_;
     std::unique_ptr<Exporter> exporter_;
     std::unique_ptr<Speech> speech_;
