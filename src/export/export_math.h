@@ -19,11 +19,21 @@ struct TraceHeader {
     bool shown[3] = {};  // the channels the winding shows
 };
 
-// The current sweep as CSV (UTF-8, comma separated, '.' decimals, CRLF): a few
-// lines naming the settings, then the time in seconds from the sweep's start
-// and, per shown channel, the trace's height above the axis in the screen's
-// pixels, as plotted. A channel without a point at a time has an empty cell.
-QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header);
+// How a spreadsheet in a language reads a table: where the language writes
+// decimals with a comma, fields are apart by ';' (it, de, fr, es), otherwise
+// by ',' with '.' decimals (en).
+struct CsvFormat {
+    QChar separator = u',';
+    QChar decimal = u'.';
+};
+CsvFormat csvFormat(const QString& language);
+
+// The current sweep as CSV (UTF-8, CRLF, in the given format): a few lines
+// naming the settings, then the time in seconds from the sweep's start and,
+// per shown channel, the trace's height above the axis in the screen's
+// divisions, as plotted. A channel without a point at a time has an empty
+// cell; a field holding the separator or a quote is quoted.
+QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header, const CsvFormat& format);
 
 // Why a file could not be written, as the user is told.
 enum class WriteFailure { Folder, DiskFull, Other };

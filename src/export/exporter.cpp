@@ -3,6 +3,7 @@
 // user asks, and atomically.
 #include "export/exporter.h"
 
+#include "app/language.h"
 #include "app/safe_write.h"
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
@@ -58,7 +59,7 @@ QByteArray Exporter::tracesCsv() const {
                                 : QCoreApplication::translate("Form1", "c.a.");
     h.version = QStringLiteral(VELMORIN_VERSION);
     for (int ch = 0; ch < 3; ++ch) h.shown[ch] = facts.shows(ch);
-    return ::tracesCsv(traces_, h);
+    return ::tracesCsv(traces_, h, csvFormat(programLanguage()));
 }
 
 bool Exporter::exportTraces(const QString& path, const QByteArray& csv) {
