@@ -868,11 +868,11 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
     </message>
     <message>
         <source>Avvolgimento &apos;PIGGOT&apos;</source>
-        <translation>Wicklung &apos;PIGGOT&apos;</translation>
+        <translation>&apos;PIGGOT&apos;-Wicklung</translation>
     </message>
     <message>
         <source>Avvolgimento &apos;HUB&apos;</source>
-        <translation>Wicklung &apos;HUB&apos;</translation>
+        <translation>&apos;HUB&apos;-Wicklung</translation>
     </message>
     <message>
         <source>8 poli</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Lingua dei testi: %1 (senza l&apos;opzione: %2).</source>
-        <translation>Langue des textes : %1 (sans l&apos;option : %2).</translation>
+        <translation>Langue des textes&#xa0;: %1 (sans l&apos;option&#xa0;: %2).</translation>
     </message>
     <message>
         <source>lingua</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Colori della scena: %1.</source>
-        <translation>Couleurs de la scène : %1.</translation>
+        <translation>Couleurs de la scène&#xa0;: %1.</translation>
     </message>
     <message>
         <source>colori</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Uso: %1 [opzioni]</source>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>Opzioni:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>opzione sconosciuta &apos;%1&apos;.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>opzioni sconosciute: %1.</source>
-        <translation>options inconnues : %1.</translation>
+        <translation>options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>l&apos;opzione &apos;%1&apos; non prende un valore.</source>
@@ -106,11 +106,11 @@
     <name>Controls</name>
     <message>
         <source>Un conduttore solo: lo strumento ne mostra la tensione indotta</source>
-        <translation>Un seul conducteur : l&apos;appareil de mesure en affiche la tension induite</translation>
+        <translation>Un seul conducteur&#xa0;: l&apos;appareil de mesure en affiche la tension induite</translation>
     </message>
     <message>
         <source>Una spira: due conduttori; &gt;---&lt; e &lt;---&gt; ne cambiano la larghezza</source>
-        <translation>Une spire : deux conducteurs ; &gt;---&lt; et &lt;---&gt; en changent la largeur</translation>
+        <translation>Une spire&#xa0;: deux conducteurs&#xa0;; &gt;---&lt; et &lt;---&gt; en changent la largeur</translation>
     </message>
     <message>
         <source>Avvolgimento monofase, tensione sull&apos;oscilloscopio</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Avvolgimento bifase: due fasi sull&apos;oscilloscopio</source>
-        <translation>Bobinage diphasé : deux phases sur l&apos;oscilloscope</translation>
+        <translation>Bobinage diphasé&#xa0;: deux phases sur l&apos;oscilloscope</translation>
     </message>
     <message>
         <source>Avvolgimento trifase: tre fasi sull&apos;oscilloscopio</source>
-        <translation>Bobinage triphasé : trois phases sur l&apos;oscilloscope</translation>
+        <translation>Bobinage triphasé&#xa0;: trois phases sur l&apos;oscilloscope</translation>
     </message>
     <message>
         <source>Avvolgimento trifase con poche bobine larghe</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Avvolgimento a 10 poli: i collegamenti in serie di una fase</source>
-        <translation>Bobinage à 10 pôles : les connexions en série d&apos;une phase</translation>
+        <translation>Bobinage à 10 pôles&#xa0;: les connexions en série d&apos;une phase</translation>
     </message>
     <message>
         <source>Lo stesso avvolgimento, con i poli che servirebbero a un motore</source>
@@ -138,27 +138,27 @@
     </message>
     <message>
         <source>Amplificazione della traccia: 1 volta</source>
-        <translation>Amplification de la trace : 1 fois</translation>
+        <translation>Amplification de la trace&#xa0;: 1 fois</translation>
     </message>
     <message>
         <source>Amplificazione della traccia: 2 volte</source>
-        <translation>Amplification de la trace : 2 fois</translation>
+        <translation>Amplification de la trace&#xa0;: 2 fois</translation>
     </message>
     <message>
         <source>Amplificazione della traccia: 10 volte</source>
-        <translation>Amplification de la trace : 10 fois</translation>
+        <translation>Amplification de la trace&#xa0;: 10 fois</translation>
     </message>
     <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
-        <translation>c.a. : courant alternatif, la trace telle quelle</translation>
+        <translation>c.a.&#xa0;: courant alternatif, la trace telle quelle</translation>
     </message>
     <message>
         <source>c.c.: raddrizzata</source>
-        <translation>c.c. : redressée</translation>
+        <translation>c.c.&#xa0;: redressée</translation>
     </message>
     <message>
         <source>Ferma tutto e blocca i comandi; di nuovo per ripartire</source>
-        <translation>Arrête tout et bloque les commandes ; à nouveau pour repartir</translation>
+        <translation>Arrête tout et bloque les commandes&#xa0;; à nouveau pour repartir</translation>
     </message>
     <message>
         <source>Descrizione dell&apos;avvolgimento</source>
@@ -205,42 +205,42 @@
     <name>Display</name>
     <message>
         <source>%1: Qt non ha la piattaforma &apos;%2&apos; (QT_QPA_PLATFORM); quelle installate: %3</source>
-        <translation>%1: Qt n&apos;a pas de plateforme &apos;%2&apos; (QT_QPA_PLATFORM) ; plateformes installées : %3</translation>
+        <translation>%1: Qt n&apos;a pas de plateforme &apos;%2&apos; (QT_QPA_PLATFORM)&#xa0;; plateformes installées&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: nessuno schermo su cui aprire la finestra (DISPLAY non è impostato); avviarlo da una sessione grafica, o senza schermo con: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</source>
-        <translation>%1: aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini) ; le lancer depuis une session graphique, ou sans écran avec : xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</translation>
+        <translation>%1: aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini)&#xa0;; le lancer depuis une session graphique, ou sans écran avec&#xa0;: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</translation>
     </message>
     <message>
         <source>%1: lo schermo &apos;%2&apos; non risponde; avviarlo da una sessione grafica, o senza schermo con: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</source>
-        <translation>%1: l&apos;écran &apos;%2&apos; ne répond pas ; le lancer depuis une session graphique, ou sans écran avec : xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</translation>
+        <translation>%1: l&apos;écran &apos;%2&apos; ne répond pas&#xa0;; le lancer depuis une session graphique, ou sans écran avec&#xa0;: xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1</translation>
     </message>
     <message>
         <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
-        <translation>%1: le bus de session ne répond pas ; la fenêtre s&apos;ouvre sans accessibilité pour les lecteurs d&apos;écran.</translation>
+        <translation>%1: le bus de session ne répond pas&#xa0;; la fenêtre s&apos;ouvre sans accessibilité pour les lecteurs d&apos;écran.</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Il file «%1» non è stato salvato: nella cartella «%2» quel nome è un dispositivo, una FIFO, un socket o una cartella, non un file ordinario.</source>
-        <translation>Le fichier « %1 » n&apos;a pas été enregistré : dans le dossier « %2 », ce nom est un périphérique, une FIFO, un socket ou un dossier, pas un fichier ordinaire.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été enregistré&#xa0;: dans le dossier «&#xa0;%2&#xa0;», ce nom est un périphérique, une FIFO, un socket ou un dossier, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: il nome è troppo lungo.</source>
-        <translation>Le fichier « %1 » n&apos;a pas été enregistré : le nom est trop long.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été enregistré&#xa0;: le nom est trop long.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: nella cartella «%2» non si può scrivere.</source>
-        <translation>Le fichier « %1 » n&apos;a pas été enregistré : impossible d&apos;écrire dans le dossier « %2 ».</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été enregistré&#xa0;: impossible d&apos;écrire dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: il disco è pieno.</source>
-        <translation>Le fichier « %1 » n&apos;a pas été enregistré : le disque est plein.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été enregistré&#xa0;: le disque est plein.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato (%2).</source>
-        <translation>Le fichier « %1 » n&apos;a pas été enregistré (%2).</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été enregistré (%2).</translation>
     </message>
     <message>
         <source>Un file con lo stesso nome, se c&apos;era, è rimasto com&apos;era. Scegliere un&apos;altra cartella o liberare spazio e riprovare.</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase; tre bobine di una fase in serie tra due morsetti</source>
-        <translation>Le champ d&apos;un rotor à 10 pôles défile devant le bobinage HUB de %1 bobines, %2 par phase ; trois bobines d&apos;une phase en série entre deux bornes</translation>
+        <translation>Le champ d&apos;un rotor à 10 pôles défile devant le bobinage HUB de %1 bobines, %2 par phase&#xa0;; trois bobines d&apos;une phase en série entre deux bornes</translation>
     </message>
     <message>
         <source>HUB -MOTORE</source>
@@ -496,13 +496,13 @@
         <source>
 Tasto: %1</source>
         <translation>
-Touche : %1</translation>
+Touche&#xa0;: %1</translation>
     </message>
     <message>
         <source>
 Tasto: %1, a turno</source>
         <translation>
-Touche : %1, tour à tour</translation>
+Touche&#xa0;: %1, tour à tour</translation>
     </message>
     <message>
         <source>sceglie l&apos;avvolgimento, da &quot;Conduttore&quot; a &quot;HUB -MOTORE&quot;</source>
@@ -590,13 +590,13 @@ Touche : %1, tour à tour</translation>
     </message>
     <message>
         <source>&quot;Hold&quot;: ferma tutto, di nuovo per ripartire</source>
-        <translation>&quot;Hold&quot; : arrête tout, à nouveau pour repartir</translation>
+        <translation>&quot;Hold&quot;&#xa0;: arrête tout, à nouveau pour repartir</translation>
     </message>
     <message>
         <source>
 Tasto: %1; con &quot;Hold&quot;, %2 fa un passo avanti</source>
         <translation>
-Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
+Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>.</source>
@@ -604,7 +604,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>con &quot;Hold&quot;: un passo avanti di 20 ms</source>
-        <translation>avec &quot;Hold&quot; : un pas en avant de 20 ms</translation>
+        <translation>avec &quot;Hold&quot;&#xa0;: un pas en avant de 20 ms</translation>
     </message>
     <message>
         <source>. (punto)</source>
@@ -688,7 +688,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>esce dallo schermo intero; chiude questo pannello</source>
-        <translation>quitte le plein écran ; ferme ce panneau</translation>
+        <translation>quitte le plein écran&#xa0;; ferme ce panneau</translation>
     </message>
     <message>
         <source>F1</source>
@@ -728,7 +728,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>i tasti scrivono il testo; agiscono solo Ctrl, Alt e i tasti F</source>
-        <translation>les touches écrivent le texte ; seules Ctrl, Alt et les touches F agissent</translation>
+        <translation>les touches écrivent le texte&#xa0;; seules Ctrl, Alt et les touches F agissent</translation>
     </message>
     <message>
         <source>Tasti</source>
@@ -779,7 +779,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>L&apos;induzione elettromagnetica nelle piccole macchine elettriche: generatori a magneti permanenti, per la classe.</source>
-        <translation>L&apos;induction électromagnétique dans les petites machines électriques : générateurs à aimants permanents, pour la classe.</translation>
+        <translation>L&apos;induction électromagnétique dans les petites machines électriques&#xa0;: générateurs à aimants permanents, pour la classe.</translation>
     </message>
     <message>
         <source>Licenza MIT.</source>
@@ -794,7 +794,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>%1, angolo del rotore %2: </source>
-        <translation>%1, angle du rotor %2 : </translation>
+        <translation>%1, angle du rotor %2&#xa0;: </translation>
     </message>
     <message>
         <source>angolo del rotore %1°</source>
@@ -802,11 +802,11 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     </message>
     <message>
         <source>verticale: lettura dello strumento</source>
-        <translation>verticale : lecture de l&apos;appareil de mesure</translation>
+        <translation>verticale&#xa0;: lecture de l&apos;appareil de mesure</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
-        <translation>verticale : valeur des traces</translation>
+        <translation>verticale&#xa0;: valeur des traces</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Touche : %1 ; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translation>
     <message>
         <source>velmorin: scala complessiva %1 non valida; uso %2 (ammessi da %3 a %4)
 </source>
-        <translation>velmorin: échelle globale %1 non valide ; utilisation de %2 (admis de %3 à %4)
+        <translation>velmorin: échelle globale %1 non valide&#xa0;; utilisation de %2 (admis de %3 à %4)
 </translation>
     </message>
 </context>
