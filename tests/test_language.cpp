@@ -222,7 +222,7 @@ const Expected kExpected[] = {
      "PASO =",
      {"c.a.", "c.c."},
      "Devanado trifásico",
-     "Detiene todo y bloquea los controles; otra vez para continuar"},
+     "Detiene todo y bloquea los controles; de nuevo para reanudar"},
 };
 
 void clickMode(Form1& f, int n) {

@@ -106,7 +106,7 @@
     <name>Controls</name>
     <message>
         <source>Un conduttore solo: lo strumento ne mostra la tensione indotta</source>
-        <translation>Ein einzelner Leiter: das Messgerät zeigt die in ihm induzierte Spannung</translation>
+        <translation>Ein einzelner Leiter: Das Messgerät zeigt die in ihm induzierte Spannung</translation>
     </message>
     <message>
         <source>Una spira: due conduttori; &gt;---&lt; e &lt;---&gt; ne cambiano la larghezza</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
-        <translation>AC: Wechselstrom, die Kurve, wie sie ist</translation>
+        <translation>AC: Wechselstrom, die Kurve unverändert</translation>
     </message>
     <message>
         <source>c.c.: raddrizzata</source>
@@ -224,19 +224,19 @@
     <name>Export</name>
     <message>
         <source>Il file «%1» non è stato salvato: nella cartella «%2» quel nome è un dispositivo, una FIFO, un socket o una cartella, non un file ordinario.</source>
-        <translation>Die Datei „%1“ wurde nicht gespeichert: im Ordner „%2“ ist dieser Name ein Gerät, ein FIFO, ein Socket oder ein Ordner, keine gewöhnliche Datei.</translation>
+        <translation>Die Datei „%1“ wurde nicht gespeichert: Im Ordner „%2“ ist dieser Name ein Gerät, ein FIFO, ein Socket oder ein Ordner, keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: il nome è troppo lungo.</source>
-        <translation>Die Datei „%1“ wurde nicht gespeichert: der Name ist zu lang.</translation>
+        <translation>Die Datei „%1“ wurde nicht gespeichert: Der Name ist zu lang.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: nella cartella «%2» non si può scrivere.</source>
-        <translation>Die Datei „%1“ wurde nicht gespeichert: in den Ordner „%2“ kann nicht geschrieben werden.</translation>
+        <translation>Die Datei „%1“ wurde nicht gespeichert: In den Ordner „%2“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: il disco è pieno.</source>
-        <translation>Die Datei „%1“ wurde nicht gespeichert: der Datenträger ist voll.</translation>
+        <translation>Die Datei „%1“ wurde nicht gespeichert: Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato salvato (%2).</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Ferma tutto e blocca i comandi; di nuovo per ripartire</source>
-        <translation>Detiene todo y bloquea los controles; otra vez para continuar</translation>
+        <translation>Detiene todo y bloquea los controles; de nuevo para reanudar</translation>
     </message>
     <message>
         <source>Descrizione dell&apos;avvolgimento</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a un conduttore</source>
-        <translation>El campo de un rotor de 8 polos pasa ante un conductor</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a un conductor</translation>
     </message>
     <message>
         <source>Spira</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori</source>
-        <translation>El campo de un rotor de 8 polos pasa ante una espira de dos conductores</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a una espira de dos conductores</translation>
     </message>
     <message>
         <source>Monofase</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di %1 bobine</source>
-        <translation>El campo de un rotor de 8 polos pasa ante un devanado monofásico de %1 bobinas</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a un devanado monofásico de %1 bobinas</translation>
     </message>
     <message>
         <source>Bifase</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di %1 bobine, %2 per fase, fasi L1 e L2</source>
-        <translation>El campo de un rotor de 8 polos pasa ante un devanado bifásico de %1 bobinas, %2 por fase, fases L1 y L2</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a un devanado bifásico de %1 bobinas, %2 por fase, fases L1 y L2</translation>
     </message>
     <message>
         <source>Trifase</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine, %2 per fase, fasi L1, L2 e L3</source>
-        <translation>El campo de un rotor de 8 polos pasa ante un devanado trifásico de %1 bobinas, %2 por fase, fases L1, L2 y L3</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a un devanado trifásico de %1 bobinas, %2 por fase, fases L1, L2 y L3</translation>
     </message>
     <message>
         <source>PIGGOT</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine larghe, %2 per fase</source>
-        <translation>El campo de un rotor de 8 polos pasa ante un devanado trifásico de %1 bobinas anchas, %2 por fase</translation>
+        <translation>El campo de un rotor de 8 polos pasa frente a un devanado trifásico de %1 bobinas anchas, %2 por fase</translation>
     </message>
     <message>
         <source>HUB</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase; tre bobine di una fase in serie tra due morsetti</source>
-        <translation>El campo de un rotor de 10 polos pasa ante el devanado HUB de %1 bobinas, %2 por fase; tres bobinas de una fase en serie entre dos bornes</translation>
+        <translation>El campo de un rotor de 10 polos pasa frente al devanado HUB de %1 bobinas, %2 por fase; tres bobinas de una fase en serie entre dos bornes</translation>
     </message>
     <message>
         <source>HUB -MOTORE</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase, con le lettere dei poli di un motore</source>
-        <translation>El campo de un rotor de 10 polos pasa ante el devanado HUB de %1 bobinas, %2 por fase, con las letras de los polos de un motor</translation>
+        <translation>El campo de un rotor de 10 polos pasa frente al devanado HUB de %1 bobinas, %2 por fase, con las letras de los polos de un motor</translation>
     </message>
     <message>
         <source>Induzione</source>
@@ -590,7 +590,7 @@ Tecla: %1, por turnos</translation>
     </message>
     <message>
         <source>&quot;Hold&quot;: ferma tutto, di nuovo per ripartire</source>
-        <translation>&quot;Hold&quot;: detiene todo, otra vez para continuar</translation>
+        <translation>&quot;Hold&quot;: detiene todo, de nuevo para reanudar</translation>
     </message>
     <message>
         <source>
