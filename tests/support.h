@@ -2,17 +2,20 @@
 // Small helpers shared by the window tests.
 #pragma once
 
+#include "app/app.h"
 #include "export/exporter.h"
 #include "presenter/scene_presenter.h"
 #include "speech/speech.h"
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,6 +66,24 @@ protected:
 
 private:
     QWidget* target_;
+};
+
+// The application set up as the program does for a language; Italian again afterwards.
+class Language {
+public:
+    explicit Language(const QString& code) { setUp(code); }
+    ~Language() { setUp(QStringLiteral("it")); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+private:
+    static void setUp(const QString& code) {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        configureApplication(*qApp, code);
+    }
 };
 
 // Lets queued updates reach the screen (Qt paces them by the window's frame rate).

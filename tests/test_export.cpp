@@ -44,6 +44,8 @@ struct Csv {
     std::vector<QStringList> rows;  // the cells
 };
 
+// A worksheet as the Italian window writes it: ';' between fields, ',' decimals
+// (the data cells come back with '.', for toDouble).
 Csv readCsv(const QString& path) {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -58,9 +60,10 @@ Csv readCsv(const QString& path) {
     int i = 0;
     for (; i < lines.size() && !lines[i].isEmpty(); ++i) csv.header << lines[i];
     ++i;
-    if (i < lines.size()) csv.columns = lines[i++].split(QLatin1Char(','));
+    if (i < lines.size()) csv.columns = lines[i++].split(QLatin1Char(';'));
     for (; i < lines.size(); ++i)
-        if (!lines[i].isEmpty()) csv.rows.push_back(lines[i].split(QLatin1Char(','), Qt::KeepEmptyParts));
+        if (!lines[i].isEmpty())
+            csv.rows.push_back(QString(lines[i]).replace(u',', u'.').split(QLatin1Char(';'), Qt::KeepEmptyParts));
     return csv;
 }
 
@@ -72,8 +75,9 @@ TEST(ExportMath, ProposedNameCarriesTheWindingAndTheTime) {
               QStringLiteral("HUB-MOTORE_2026-12-13_07-05-09.csv"));
 }
 
-// A small record written out whole: the settings, the columns of the shown
-// channels only, an empty cell where a channel had no point, no float noise.
+// A small record written out whole, as an Italian spreadsheet reads it: the
+// settings, the columns of the shown channels only, an empty cell where a
+// channel had no point, no float noise.
 TEST(ExportMath, CsvOfASmallRecord) {
     TraceRecord record;
     record.add(0, 0, 101.4f, 0.05);
@@ -88,15 +92,15 @@ TEST(ExportMath, CsvOfASmallRecord) {
     h.speed = 10;
     h.shown[0] = h.shown[1] = true;
     const QByteArray want =
-        "\xEF\xBB\xBFVelmorin,9.9\r\nAvvolgimento,Bifase\r\nVelocit\xC3\xA0,10\r\nAmplificazione,X 10\r\n"
-        "Accoppiamento,c.c.\r\nTracce,\"altezza sopra l'asse, in divisioni dello schermo\"\r\n\r\n"
-        "tempo (s),L1 (div),L2 (div),L1 flusso (u\xC2\xB7s),L2 flusso (u\xC2\xB7s)\r\n"
-        "0.000,0.104,,0.05,\r\n0.004,-1.01,10,-0.0123457,0.2\r\n";
-    EXPECT_EQ(tracesCsv(record, h), want);
+        "\xEF\xBB\xBFVelmorin;9.9\r\nAvvolgimento;Bifase\r\nVelocit\xC3\xA0;10\r\nAmplificazione;X 10\r\n"
+        "Accoppiamento;c.c.\r\nTracce;altezza sopra l'asse, in divisioni dello schermo\r\n\r\n"
+        "tempo (s);L1 (div);L2 (div);L1 flusso (u\xC2\xB7s);L2 flusso (u\xC2\xB7s)\r\n"
+        "0,000;0,104;;0,05;\r\n0,004;-1,01;10;-0,0123457;0,2\r\n";
+    EXPECT_EQ(tracesCsv(record, h, csvFormat(QStringLiteral("it"))), want);
     // At 1 s a division a point stands for 20 ms.
     h.secondsPerPixel = kTimeBases[2].secondsPerPixel();
     h.timeBase = QStringLiteral("1 s/div");
-    const QByteArray slow = tracesCsv(record, h);
+    const QByteArray slow = tracesCsv(record, h, csvFormat(QStringLiteral("en")));
     EXPECT_TRUE(slow.contains("\r\nBase dei tempi,1 s/div\r\n"));
     EXPECT_TRUE(slow.endsWith("\r\n0.020,-1.01,10,-0.0123457,0.2\r\n"));
 }
@@ -109,8 +113,8 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     const QString path = dir.filePath(QStringLiteral("tracce.csv"));
     ASSERT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
     const Csv csv = readCsv(path);
-    for (const char* line : {"Velmorin," VELMORIN_VERSION, "Avvolgimento,Trifase", "Velocità,7", "Amplificazione,X 2",
-                             "Accoppiamento,c.a."})
+    for (const char* line : {"Velmorin;" VELMORIN_VERSION, "Avvolgimento;Trifase", "Velocità;7", "Amplificazione;X 2",
+                             "Accoppiamento;c.a."})
         EXPECT_TRUE(csv.header.contains(QString::fromUtf8(line))) << line;
     ASSERT_EQ(csv.columns.size(), 7) << "time, three voltages, three fluxes";
     EXPECT_EQ(csv.columns[0], QStringLiteral("tempo (s)"));
@@ -160,8 +164,8 @@ TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
         EXPECT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
         return path;
     }());
-    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento,Bifase")));
-    EXPECT_TRUE(csv.header.contains(QStringLiteral("Accoppiamento,c.c.")));
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento;Bifase")));
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Accoppiamento;c.c.")));
     ASSERT_EQ(csv.columns.size(), 5) << "time, red, green and their fluxes";
     ASSERT_EQ(csv.rows.size(), 30u);
     EXPECT_TRUE(csv.rows[0][2].isEmpty()) << "green was not plotted in the single-phase mode";

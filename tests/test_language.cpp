@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The program's languages: Italian by default whatever the environment says,
-// English when asked, and every text fitting its box in both.
+// English, German, French or Spanish when asked, and every text fitting its
+// box in each.
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/language.h"
+#include "instruments/instruments.h"
 #include "pictures/picture.h"
 #include "support.h"
 
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTranslator>
@@ -21,22 +24,6 @@
 #include <array>
 
 namespace {
-
-// The application set up as the program does for a language; Italian again afterwards.
-class Language {
-public:
-    explicit Language(const QString& code) { setUp(code); }
-    ~Language() { setUp(QStringLiteral("it")); }
-
-private:
-    static void setUp(const QString& code) {
-        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        configureApplication(*qApp, code);
-    }
-};
 
 // ---- choosing the language -------------------------------------------------
 
@@ -51,6 +38,10 @@ TEST(LanguageChoice, OptionTable) {
         {{"--language", "en"}, "en", -1},
         {{"--language=en", "--zoom", "150"}, "en", -1},
         {{"--language", "EN"}, "en", -1},
+        {{"--language", "de"}, "de", -1},
+        {{"--language", "fr"}, "fr", -1},
+        {{"--language=es"}, "es", -1},
+        {{"--language", "de_DE"}, "it", 2},
         {{"--language", "xx"}, "it", 2},
         {{"--language", "en_US"}, "it", 2},
         {{"--language", "../en"}, "it", 2},
@@ -72,9 +63,7 @@ TEST(LanguageChoice, OptionTable) {
         }
     }
     // Italian first, then every translation built in.
-    EXPECT_EQ(programLanguages().value(0), QStringLiteral("it"));
-    EXPECT_TRUE(programLanguages().contains(QStringLiteral("en")));
-    EXPECT_EQ(programLanguages().count(QStringLiteral("it")), 1);
+    EXPECT_EQ(programLanguages(), (QStringList{"it", "de", "en", "es", "fr"}));
 }
 
 struct Outcome {
@@ -108,29 +97,37 @@ Outcome runProgram(const QStringList& args, const QStringList& set, const QStrin
 // Many desktops set LANGUAGE=en; the program's own language is still Italian.
 TEST(LanguageChoice, TheEnvironmentNeverChangesItTheOptionDoes) {
     const QStringList english = {"LANGUAGE=en", "LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8", "LC_MESSAGES=en_US.UTF-8"};
+    struct Help {
+        const char* usage;  // the first line
+        const char* zoom;   // the zoom option with its value's name
+    };
+    const Help italian{"Uso: velmorin [opzioni]\n", "--zoom <percento>"};
+    const Help inEnglish{"Usage: velmorin [options]\n", "--zoom <percent>"};
     const struct {
         QStringList args;
         QStringList env;
-        bool italian;
+        Help says;
     } cases[] = {
-        {{"--help"}, {}, true},
-        {{"--help"}, {"LANGUAGE=en"}, true},
-        {{"--help"}, {"LANG=en_US.UTF-8"}, true},
-        {{"--help"}, {"LC_ALL=en_US.UTF-8"}, true},
-        {{"--help"}, english, true},
-        {{"--help", "--language", "it"}, english, true},
-        {{"--help", "--language", "en"}, {}, false},
-        {{"--help", "--language", "en"}, {"LANGUAGE=it", "LANG=it_IT.UTF-8"}, false},
+        {{"--help"}, {}, italian},
+        {{"--help"}, {"LANGUAGE=en"}, italian},
+        {{"--help"}, {"LANG=en_US.UTF-8"}, italian},
+        {{"--help"}, {"LC_ALL=en_US.UTF-8"}, italian},
+        {{"--help"}, english, italian},
+        {{"--help"}, {"LANGUAGE=de", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}, italian},
+        {{"--help", "--language", "it"}, english, italian},
+        {{"--help", "--language", "en"}, {}, inEnglish},
+        {{"--help", "--language", "en"}, {"LANGUAGE=it", "LANG=it_IT.UTF-8"}, inEnglish},
+        {{"--help", "--language", "de"}, english, {"Aufruf: velmorin [Optionen]\n", "--zoom <Prozent>"}},
+        {{"--help", "--language", "fr"}, {}, {"Utilisation\u00a0: velmorin [options]\n", "--zoom <pourcentage>"}},
+        {{"--help", "--language", "es"}, {}, {"Uso: velmorin [opciones]\n", "--zoom <porcentaje>"}},
     };
     for (const auto& c : cases) {
         const std::string name = (c.args + c.env).join(' ').toStdString();
         const Outcome r = runProgram(c.args, c.env);
         ASSERT_FALSE(r.crashed) << name;
         EXPECT_EQ(r.code, 0) << name;
-        const char* usage = c.italian ? "Uso: velmorin [opzioni]\n" : "Usage: velmorin [options]\n";
-        const char* zoom = c.italian ? "--zoom <percento>" : "--zoom <percent>";
-        EXPECT_TRUE(r.out.startsWith(QLatin1String(usage))) << name << "\n" << r.out.toStdString();
-        EXPECT_TRUE(r.out.contains(QLatin1String(zoom))) << name << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.says.usage))) << name << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.says.zoom))) << name << "\n" << r.out.toStdString();
     }
 }
 
@@ -144,6 +141,11 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
     } cases[] = {
         {{}, {}, {"DISPLAY", "QT_QPA_PLATFORM"}, "velmorin: nessuno schermo su cui aprire la finestra (DISPLAY non"},
         {{"--language", "en"}, {}, {"DISPLAY", "QT_QPA_PLATFORM"}, "velmorin: no display to open the window on"},
+        {{"--language", "de"},
+         {},
+         {"DISPLAY", "QT_QPA_PLATFORM"},
+         "velmorin: kein Bildschirm, auf dem sich das Fenster"},
+        {{"--language", "es"}, {"DISPLAY=:99999"}, {"QT_QPA_PLATFORM"}, "velmorin: la pantalla ':99999' no responde"},
         {{}, {"DISPLAY=:99999"}, {"QT_QPA_PLATFORM"}, "velmorin: lo schermo ':99999' non risponde"},
         {{"--zoom", "150"}, {"DISPLAY=:99999", "QT_QPA_PLATFORM=xcb"}, {}, "lo schermo ':99999' non risponde"},
         {{}, {"DISPLAY=:99999", "QT_QPA_PLATFORM=nowhere"}, {}, "velmorin: Qt non ha la piattaforma 'nowhere'"},
@@ -200,6 +202,27 @@ const Expected kExpected[] = {
      {"AC", "DC"},
      "Three-phase winding",
      "Stops everything and locks the controls; again to go on"},
+    {"de",
+     {"Leiter", "Windung", "Einphasig", "Zweiphasig", "Dreiphasig", "PIGGOT", "HUB", "HUB -MOTOR"},
+     "Induktion",
+     "SCHRITT =",
+     {"AC", "DC"},
+     "Drehstromwicklung",
+     "Hält alles an und sperrt die Bedienelemente; erneut zum Weiterlaufen"},
+    {"fr",
+     {"Conducteur", "Spire", "Monophasé", "Diphasé", "Triphasé", "PIGGOT", "HUB", "HUB -MOTEUR"},
+     "Induction",
+     "PAS =",
+     {"c.a.", "c.c."},
+     "Bobinage triphasé",
+     "Arrête tout et bloque les commandes\u00a0; à nouveau pour repartir"},
+    {"es",
+     {"Conductor", "Espira", "Monofásico", "Bifásico", "Trifásico", "PIGGOT", "HUB", "HUB -MOTOR"},
+     "Inducción",
+     "PASO =",
+     {"c.a.", "c.c."},
+     "Devanado trifásico",
+     "Detiene todo y bloquea los controles; de nuevo para reanudar"},
 };
 
 void clickMode(Form1& f, int n) {
@@ -221,17 +244,18 @@ TEST(WindowLanguage, EveryKindOfTextInTheChosenLanguage) {
         Window w{dir.path()};
         OptionButton* opts[8] = {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7};
         for (int n = 0; n < 8; ++n) {
-            EXPECT_EQ(opts[n]->caption(), QLatin1String(e.modes[n]));
+            EXPECT_EQ(opts[n]->caption(), QString::fromUtf8(e.modes[n]));
             clickMode(*w.form, n);
-            EXPECT_EQ(w->Lab6->caption(), QLatin1String(e.modes[n]));
+            EXPECT_EQ(w->Lab6->caption(), QString::fromUtf8(e.modes[n]));
         }
-        EXPECT_EQ(w->Label2->caption(), QLatin1String(e.header));
-        EXPECT_EQ(w->Lab2->caption(), QLatin1String(e.pitch));
-        EXPECT_EQ(w->OpOSA->caption(), QLatin1String(e.coupling[0]));
-        EXPECT_EQ(w->OpOsC->caption(), QLatin1String(e.coupling[1]));
-        EXPECT_TRUE(w->ChH->toolTip().startsWith(QLatin1String(e.tip))) << w->ChH->toolTip().toStdString();  // then its key
+        EXPECT_EQ(w->Label2->caption(), QString::fromUtf8(e.header));
+        EXPECT_EQ(w->Lab2->caption(), QString::fromUtf8(e.pitch));
+        EXPECT_EQ(w->OpOSA->caption(), QString::fromUtf8(e.coupling[0]));
+        EXPECT_EQ(w->OpOsC->caption(), QString::fromUtf8(e.coupling[1]));
+        EXPECT_TRUE(w->ChH->toolTip().startsWith(QString::fromUtf8(e.tip)))
+            << w->ChH->toolTip().toStdString();  // then its key
         w->Opt4_Click();
-        EXPECT_TRUE(w->TxB->text().startsWith(QLatin1String(e.description) + QStringLiteral("\r\n\r\n")))
+        EXPECT_TRUE(w->TxB->text().startsWith(QString::fromUtf8(e.description) + QStringLiteral("\r\n\r\n")))
             << w->TxB->text().toStdString();
         // Symbols and names stay as they are.
         EXPECT_EQ(w->ChH->text(), QStringLiteral("Hold"));
@@ -240,9 +264,9 @@ TEST(WindowLanguage, EveryKindOfTextInTheChosenLanguage) {
     }
 }
 
-// In English no text of a control is left in Italian, tooltips and the
-// description's name for assistive technology included.
-TEST(WindowLanguage, EnglishLeavesNoItalianText) {
+// In every translation no text of a control is left in Italian, tooltips
+// and the description's name for assistive technology included.
+TEST(WindowLanguage, TranslationsLeaveNoItalianText) {
     QStringList italian;
     {
         QTemporaryDir dir;
@@ -252,21 +276,30 @@ TEST(WindowLanguage, EnglishLeavesNoItalianText) {
             italian << widget->toolTip() << widget->accessibleName();
         }
     }
-    Language english{QStringLiteral("en")};
-    QTemporaryDir dir;
-    Window w{dir.path()};
     const QStringList same = {QString(), "Hold", "PIGGOT", "HUB", "+", "-", "X 1", "X 2", "X 10", ">---<", "<--->"};
-    int texts = 0;
-    for (const QWidget* widget : w->findChildren<QWidget*>()) {
-        QStringList shown = {widget->toolTip(), widget->accessibleName()};
-        if (const auto* b = qobject_cast<const QAbstractButton*>(widget)) shown << b->text();
-        for (const QString& text : shown) {
-            if (same.contains(text)) continue;
-            ++texts;
-            EXPECT_FALSE(italian.contains(text)) << "still Italian: " << text.toStdString();
+    // French and Spanish write the coupling as Italian does.
+    const QStringList coupling = {"c.a.", "c.c."};
+    const struct {
+        const char* language;
+        QStringList alsoSame;
+    } cases[] = {{"en", {}}, {"de", {}}, {"fr", coupling}, {"es", coupling}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language language{QLatin1String(c.language)};
+        QTemporaryDir dir;
+        Window w{dir.path()};
+        int texts = 0;
+        for (const QWidget* widget : w->findChildren<QWidget*>()) {
+            QStringList shown = {widget->toolTip(), widget->accessibleName()};
+            if (const auto* b = qobject_cast<const QAbstractButton*>(widget)) shown << b->text();
+            for (const QString& text : shown) {
+                if (same.contains(text) || c.alsoSame.contains(text)) continue;
+                ++texts;
+                EXPECT_FALSE(italian.contains(text)) << "still Italian: " << text.toStdString();
+            }
         }
+        EXPECT_GT(texts, 25);
     }
-    EXPECT_GT(texts, 25);
 }
 
 // Qt's own texts, the description box's context menu, follow the language.
@@ -277,7 +310,11 @@ TEST(WindowLanguage, QtsOwnTextsFollowTheLanguage) {
         const char* language;
         const char* copy;
         const char* other;
-    } cases[] = {{"it", "Copia", "Copy"}, {"en", "Copy", "Copia"}};
+    } cases[] = {{"it", "Copia", "Copy"},
+                 {"en", "Copy", "Copia"},
+                 {"de", "Kopieren", "Copy"},
+                 {"fr", "Copier", "Copia"},
+                 {"es", "Copiar", "Copy"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Language language{QLatin1String(c.language)};
@@ -362,9 +399,13 @@ TEST(TextFit, EveryCaptionAndButtonInEveryLanguage) {
             Label* label;
             double points;
             Qt::Alignment align;
-        } labels[] = {{w->Label2, 13.5, Qt::AlignLeft}, {w->Label4, 9.75, Qt::AlignLeft},
-                      {w->Lab2, 13.5, Qt::AlignLeft},   {w->Label1, 13.5, Qt::AlignLeft},
-                      {w->Label3, 18, Qt::AlignLeft},   {w->Lab6, 18, Qt::AlignHCenter}};
+        } labels[] = {{w->Label2, 13.5, Qt::AlignLeft},
+                      {w->Label4, 9.75, Qt::AlignLeft},
+                      {w->Lab2, 13.5, Qt::AlignLeft},
+                      {w->Label1, 13.5, Qt::AlignLeft},
+                      {w->Label3, 18, Qt::AlignLeft},
+                      {w->Lab6, 18, Qt::AlignHCenter},
+                      {w.form->instruments().speedCaption(), 8.25, Qt::AlignHCenter}};
         const auto labelFit = [&fits](Label* l, double points, Qt::Alignment align) {
             const QSize box = l->bounds().size();
             fits.push_back({l->caption().toStdString(), l->caption(),
@@ -459,6 +500,39 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage) {
                 << it->second.toStdString()
                 << "\" (cmake --build build --target update_translations, then Qt Linguist)";
     }
+}
+
+// Each translation has its own action in the desktop entry, started with its
+// --language, and its texts in the entry and in the metainfo; no action names
+// a language the program does not have.
+TEST(Translations, EveryLanguageInTheDesktopEntryAndTheMetainfo) {
+    QFile desktop(QStringLiteral(VELMORIN_SOURCE_DIR "/packaging/org.velmorin.Velmorin.desktop"));
+    QFile meta(QStringLiteral(VELMORIN_SOURCE_DIR "/packaging/org.velmorin.Velmorin.metainfo.xml"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(desktop.readAll()), info = QString::fromUtf8(meta.readAll());
+    const QRegularExpression listed(QStringLiteral("^Actions=(.*)$"), QRegularExpression::MultilineOption);
+    const QStringList actions = listed.match(entry).captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList started;  // the languages the listed actions start
+    for (const QString& action : actions) {
+        const QRegularExpression group(QStringLiteral("\\[Desktop Action %1\\]\n(?:[^[\n][^\n]*\n)*?Exec=([^\n]*)")
+                                           .arg(QRegularExpression::escape(action)));
+        const QString exec = group.match(entry).captured(1);
+        EXPECT_FALSE(exec.isEmpty()) << "no Exec line in the action " << action.toStdString();
+        if (exec.startsWith(QLatin1String("velmorin --language "))) started << exec.section(QLatin1Char(' '), 2);
+    }
+    for (const QString& code : programLanguages()) {
+        if (code == QLatin1String(kSourceLanguage)) continue;
+        SCOPED_TRACE(code.toStdString());
+        EXPECT_EQ(started.count(code), 1) << "an action with --language " << code.toStdString();
+        for (const char* key : {"GenericName", "Comment"})
+            EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), code))) << key;
+        for (const char* element : {"summary", "p", "li"})
+            EXPECT_TRUE(info.contains(QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), code)))
+                << element;
+    }
+    started.sort();
+    EXPECT_EQ(started, programLanguages().mid(1)) << "an action for a language the program does not have";
 }
 
 }  // namespace

@@ -292,8 +292,9 @@ TEST_F(Physics, TimeBasesPlotEveryFirstSecondOrFifthTick) {
         const QStringList rows = QString::fromUtf8(w->exporter().tracesCsv()).split(QStringLiteral("\r\n"));
         const int first = int(rows.indexOf(QRegularExpression(QStringLiteral("^tempo.*")))) + 1;
         ASSERT_GT(first, 0);
-        const double step = rows[first + 1].section(QLatin1Char(','), 0, 0).toDouble() -
-                            rows[first].section(QLatin1Char(','), 0, 0).toDouble();
+        // An Italian worksheet: ';' between fields, ',' for decimals.
+        const auto time = [&rows](int i) { return rows[i].section(u';', 0, 0).replace(u',', u'.').toDouble(); };
+        const double step = time(first + 1) - time(first);
         EXPECT_NEAR(step, c.csvStep, 1e-9) << rows[first].toStdString();
     }
     // The slowest time base holds two periods of the slowest speed.

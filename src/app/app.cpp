@@ -37,6 +37,7 @@ void configureApplication(QApplication& app, const QString& language) {
     installSceneAccessibility();
     keepQtSettingsInMemory();
     QLocale::setDefault(numberLocale(QLocale::system(), language));
+    keepProgramLanguage(app, language);
 
     // The language is the one asked for, never the desktop's: the Italian
     // window is the program's own. Qt's texts follow it where Qt has a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
 
@@ -9,6 +10,7 @@ namespace {
 // Where qt_add_translations puts the compiled translations.
 const QString kTranslationsDir = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("velmorin_");
+constexpr char kLanguageProperty[] = "velmorinLanguage";
 
 }  // namespace
 
@@ -36,4 +38,13 @@ QString programText(const QTranslator& t, const char* context, const char* sourc
 QLocale numberLocale(const QLocale& desktop, const QString& language) {
     if (desktop.zeroDigit() == QLatin1String("0")) return desktop;
     return QLocale(language);
+}
+
+void keepProgramLanguage(QCoreApplication& app, const QString& language) {
+    app.setProperty(kLanguageProperty, language);
+}
+
+QString programLanguage() {
+    const QVariant kept = qApp ? qApp->property(kLanguageProperty) : QVariant();
+    return kept.isValid() ? kept.toString() : QLatin1String(kSourceLanguage);
 }

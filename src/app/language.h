@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QCoreApplication;
 class QTranslator;
 
 inline constexpr char kSourceLanguage[] = "it";
@@ -27,3 +28,9 @@ QString programText(const QTranslator& t, const char* context, const char* sourc
 // them with 0-9, as Qt's own texts do; otherwise the program language's, so
 // that one window never mixes two digit systems or two decimal marks.
 QLocale numberLocale(const QLocale& desktop, const QString& language);
+
+// The language the application was set up in (configureApplication), kept on
+// the application object so that every part can write in its conventions;
+// Italian before that.
+void keepProgramLanguage(QCoreApplication& app, const QString& language);
+QString programLanguage();

@@ -21,12 +21,22 @@ struct TraceHeader {
     bool shown[3] = {};  // the channels the winding shows
 };
 
-// The current sweep as CSV (UTF-8, comma separated, '.' decimals, CRLF): a few
-// lines naming the settings, then the time in seconds from the sweep's start
-// and, per shown channel, the trace's height above the axis in divisions, as
-// plotted, then each shown channel's flux linkage in u x s. A channel without
-// a point at a time has empty cells.
-QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header);
+// How a spreadsheet in a language reads a table: where the language writes
+// decimals with a comma, fields are apart by ';' (it, de, fr, es), otherwise
+// by ',' with '.' decimals (en).
+struct CsvFormat {
+    QChar separator = u',';
+    QChar decimal = u'.';
+};
+CsvFormat csvFormat(const QString& language);
+
+// The current sweep as CSV (UTF-8, CRLF, in the given format): a few lines
+// naming the settings, then the time in seconds from the sweep's start and,
+// per shown channel, the trace's height above the axis in the screen's
+// divisions, as plotted, then each shown channel's flux linkage in u x s. A
+// channel without a point at a time has empty cells; a field holding the
+// separator or a quote is quoted.
+QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header, const CsvFormat& format);
 
 // Why a file could not be written, as the user is told.
 enum class WriteFailure { Folder, DiskFull, Other };

@@ -3,6 +3,7 @@
 // user asks, and atomically.
 #include "export/exporter.h"
 
+#include "app/language.h"
 #include "app/safe_write.h"
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
@@ -64,7 +65,7 @@ QByteArray Exporter::tracesCsv() const {
     h.timeBase = divisionTime(view.timeBase) + QStringLiteral("/div");
     h.secondsPerPixel = view.timeBase.secondsPerPixel();
     for (int ch = 0; ch < 3; ++ch) h.shown[ch] = facts.shows(ch);
-    return ::tracesCsv(traces_, h);
+    return ::tracesCsv(traces_, h, csvFormat(programLanguage()));
 }
 
 bool Exporter::exportTraces(const QString& path, const QByteArray& csv) {

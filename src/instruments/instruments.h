@@ -28,6 +28,8 @@ public:
     QString speedReadout() const;
     const ScopeReadings& scopeReadings() const { return readings_; }
     const ScopeLegend& legend() const { return legend_; }
+    // The caption over the speed: a box every language's word must fit.
+    Label* speedCaption() const { return speedCaption_; }
 
 private:
     void showWinding(int mode);
