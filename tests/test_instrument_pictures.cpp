@@ -101,19 +101,22 @@ TEST_F(InstrumentWindow, ScaleTextFollowsTheGainAtOnce) {
     mode(4);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
-    const double s = scaleOf(w->Pc7);
-    const QRect strip(0, int(196 * s), int(230 * s), int(18 * s));
+    Panel* head = instruments().legend().head;
+    const double s = scaleOf(head);
+    const QRect strip(int(564 * s), 0, int(120 * s), int(20 * s));
     QImage pictures[3];
     const int gains[3] = {1, 2, 10};
     for (int i = 0; i < 3; ++i) {
         gain(gains[i]);
         EXPECT_EQ(instruments().scopeScaleReadout(), scaleReadout(gains[i]));
-        pictures[i] = grabClient(w->Pc7).copy(strip);
+        pictures[i] = grabClient(head).copy(strip);
     }
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[1], pictures[2]);
     gain(1);
-    EXPECT_EQ(grabClient(w->Pc7).copy(strip), pictures[0]);
+    EXPECT_EQ(grabClient(head).copy(strip), pictures[0]);
+    w->setTimeBase(2);
+    EXPECT_NE(grabClient(head).copy(strip), pictures[0]) << "1 s/div";
 }
 
 // Dark pixels of a grab inside a rectangle, and their mean position.
@@ -212,7 +215,7 @@ TEST_F(InstrumentWindow, SpeedShowsAtOnceAndReadoutsCoverNoElement) {
             EXPECT_TRUE(instruments().scopeReadout(ch).startsWith(channelName(ch)));
         }
         std::vector<QRect> ours = {QRect(696, 588, 64, 46)};
-        if (instruments().legend().head->visible()) ours.push_back(QRect(136, 427, 560, 20));
+        if (instruments().legend().head->visible()) ours.push_back(QRect(136, 427, 859, 20));
         for (QObject* o : w->client->children()) {
             auto* widget = qobject_cast<QWidget*>(o);
             if (!widget || widget == instruments().legend().head || widget->isHidden()) continue;

@@ -33,7 +33,7 @@ TEST_F(InstrumentWindow, NoTraceCrossesTheScaleTextOrThePhases) {
         const QImage window = grabImage(w.form.get());
         int tracePixels = 0;
         for (const Label* text : {legend.scaleLabel, legend.phaseLabel}) {
-            const QRect box = windowBox(w.form.get(), text, legend.foot->client());
+            const QRect box = windowBox(w.form.get(), text, legend.head->client());
             int inked = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x) {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-Instruments::Instruments(ClientArea* root, ClientArea* scope) : scope_(scope), legend_(root, scope) {
+Instruments::Instruments(ClientArea* root, ClientArea* scope) : scope_(scope), legend_(root) {
     // The speed under "Hold".
     LabelStyle text;
     text.fore = kReadoutText;

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Rows at the foot of the screen for the scale and the phases.
-constexpr int kScopeFootRows = 17;
-
 LabelStyle readoutStyle(Qt::Alignment align = Qt::AlignLeft) {
     LabelStyle text;
     text.points = 8.25;
@@ -23,27 +20,23 @@ LabelStyle readoutStyle(Qt::Alignment align = Qt::AlignLeft) {
 
 }  // namespace
 
-ScopeLegend::ScopeLegend(ClientArea* root, ClientArea* scope) {
-    head = new PictureBox(root, ElementBox{136, 427, 560, 20}, Border::None, kButtonFace, 1, false);
+ScopeLegend::ScopeLegend(ClientArea* root) {
+    // Between the rotor and the screen, as far as the description's right
+    // edge: the screen is left whole to the traces, down to its last row.
+    head = new PictureBox(root, ElementBox{136, 427, 859, 20}, Border::None, kButtonFace, 1, false);
     for (int ch = 0; ch < 3; ++ch) {
         const float x = 4 + 186 * ch;
         traceSwatch[ch] = head->client()->add<Line>(x, 10, x + 14, 10, int16_t(4), kTraceColours[ch]);
         traceLabel[ch] = head->client()->add<Label>(x + 20, 3, 164, 15, QString(), readoutStyle());
     }
-    // Over the traces' lowest rows, left of the frames: the texts keep their
-    // place, and a trace running off the screen passes beneath them.
-    foot = new PictureBox(scope, ElementBox{0, kScopeRows - kScopeFootRows, 496, kScopeFootRows}, Border::None,
-                          kButtonFace, 1, false);
-    scaleLabel = foot->client()->add<Label>(4, 1, 220, 15, QString(), readoutStyle());
-    phaseLabel = foot->client()->add<Label>(230, 1, 262, 15, QString(), readoutStyle(Qt::AlignRight));
+    scaleLabel = head->client()->add<Label>(564, 3, 120, 15, QString(), readoutStyle());
+    phaseLabel = head->client()->add<Label>(686, 3, 169, 15, QString(), readoutStyle(Qt::AlignRight));
     // Until a winding with an oscilloscope is chosen.
     head->setVisible(false);
-    foot->setVisible(false);
 }
 
 void ScopeLegend::show(const WindingFacts& winding) {
     head->setVisible(winding.scope());
-    foot->setVisible(winding.scope());
     for (int ch = 0; ch < 3; ++ch) {
         traceLabel[ch]->setVisible(winding.shows(ch));
         traceSwatch[ch]->setVisible(winding.shows(ch));
