@@ -102,8 +102,8 @@ struct ThreePhase : Running {
         w.TimerScroll_Timer();  // the field picture is scaled once, here
         flush(w);
     }
-    qint64 viewBytes() const {
-        const QSize s = const_cast<Form1&>(w).Pc0->client()->canvasPicture()->size();
+    qint64 viewBytes() {
+        const QSize s = w.Pc0->client()->canvasPicture()->size();
         return qint64(s.width()) * s.height() * 4;
     }
 };
