@@ -92,8 +92,45 @@ void BM_RotorTickAtScale(benchmark::State& state) {
     for (auto _ : state) r.w.TimerScroll_Timer();
 }
 
+// The three-phase winding, whose 26 coils stand on the rotor view, at a
+// display scale (the argument) or full screen on 3840 x 2160 (0).
+struct ThreePhase : Running {
+    explicit ThreePhase(int scale) : Running(&Form1::Opt4_Click) {
+        if (scale > 0) w.presenter().setDisplayScale(double(scale));
+        else w.presenter().setFullScreen(true);
+        QCoreApplication::processEvents();
+        w.TimerScroll_Timer();  // the field picture is scaled once, here
+        flush(w);
+    }
+    qint64 viewBytes() {
+        const QSize s = w.Pc0->client()->canvasPicture()->size();
+        return qint64(s.width()) * s.height() * 4;
+    }
+};
+
+void BM_CopyOfTheThreePhaseView(benchmark::State& state) {
+    const size_t bytes = size_t(ThreePhase(int(state.range(0))).viewBytes());
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ThreePhaseRotorTick(benchmark::State& state) {
+    ThreePhase r(int(state.range(0)));
+    state.counters["scale"] = r.w.client->scale();
+    for (auto _ : state) {
+        r.w.TimerScroll_Timer();
+        flush(r.w);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CopyOfTheThreePhaseView)->Arg(1)->Arg(2)->Arg(3)->Arg(0);
+BENCHMARK(BM_ThreePhaseRotorTick)->Arg(1)->Arg(2)->Arg(3)->Arg(0);
 BENCHMARK(BM_CopyOfOneFieldImage);
 BENCHMARK(BM_CopyOfOneFieldImageAtScale)->Arg(2)->Arg(3);
 BENCHMARK(BM_RotorTickAtScale)->Arg(2)->Arg(3);

@@ -3,8 +3,12 @@
 // and oscilloscope ticks arrived, against 50/s and 250/s, and the processor
 // time the program used.
 //
-//   tickrate [seconds] [--mode N] [--capture] [--busy] [--fullscreen] [--zoom=PERCENT]
+//   tickrate [seconds] [--mode N] [--capture] [--busy] [--fullscreen] [--zoom=PERCENT] [--bare]
 //
+// --bare then measures, in the same run and as long, a bare Qt window of the
+// same size: first with the program's former two timers (20 ms and 4 ms, a
+// small repaint on each tick), then with one 20 ms timer, so that the
+// program's figure stands beside the floor of each design.
 // --capture grabs the whole screen 8 times a second from a second display
 // connection, as screen sharing or a recording does; --busy runs two
 // processes that keep both cores busy. Both run in child processes, so their
@@ -16,7 +20,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +73,41 @@ pid_t spawn(void (*f)()) {
     }
 }
 
+// A window of the given size that repaints an 8 x 8 square on every tick of
+// its timers; returns the processor time it used, in % of one core.
+double bareLoop(QSize size, bool fullScreen, int seconds, std::initializer_list<int> intervals) {
+    QWidget bare;
+    bare.setAttribute(Qt::WA_OpaquePaintEvent);
+    bare.resize(size);
+    if (fullScreen) bare.showFullScreen();
+    else bare.show();
+    std::vector<std::unique_ptr<QTimer>> timers;
+    int x = 0;
+    for (int ms : intervals) {
+        auto t = std::make_unique<QTimer>();
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t.get(), &QTimer::timeout, &bare, [&] {
+            x = (x + 8) % std::max(8, size.width() - 8);
+            bare.update(x, 8, 8, 8);
+        });
+        t->start(ms);
+        timers.push_back(std::move(t));
+    }
+    QEventLoop loop;
+    double cpu0 = 0, percent = 0;
+    QElapsedTimer wall;
+    QTimer::singleShot(1000, [&] {
+        cpu0 = cpuSeconds();
+        wall.start();
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [&] {
+            percent = (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9) * 100;
+            loop.quit();
+        });
+    });
+    loop.exec();
+    return percent;
+}
+
 [[noreturn]] void spin() {
     volatile unsigned long n = 0;
     for (;;) n = n + 1;
@@ -75,12 +117,13 @@ pid_t spawn(void (*f)()) {
 
 int main(int argc, char** argv) {
     int seconds = 10, mode = 4, zoom = 100;
-    bool capture = false, busy = false, fullScreen = false;
+    bool capture = false, busy = false, fullScreen = false, bare = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--capture")) capture = true;
         else if (!std::strcmp(argv[i], "--busy")) busy = true;
         else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc) mode = std::clamp(atoi(argv[++i]), 0, 7);
         else if (!std::strcmp(argv[i], "--fullscreen")) fullScreen = true;
+        else if (!std::strcmp(argv[i], "--bare")) bare = true;
         else if (!std::strncmp(argv[i], "--zoom=", 7)) zoom = atoi(argv[i] + 7);
         else if (argv[i][0] != '-') seconds = std::max(1, atoi(argv[i]));
     }
@@ -124,7 +167,14 @@ int main(int argc, char** argv) {
             std::printf("rotor tick:        %7.2f /s  (%5.1f %% of 50/s)\n", rotor, rotor / 50 * 100);
             std::printf("oscilloscope tick: %7.2f /s  (%5.1f %% of 250/s)\n", scope, scope / 250 * 100);
             std::printf("processor time:    %7.3f s   (%5.2f %% of one core)\n", cpu, cpu / t * 100);
+            const QSize size = w.size();
             w.close();
+            if (bare) {
+                const double two = bareLoop(size, fullScreen, seconds, {20, 4});
+                const double one = bareLoop(size, fullScreen, seconds, {20});
+                std::printf("bare Qt loop:      %5.2f %% with timers of 20 and 4 ms, %5.2f %% with one of 20 ms\n", two,
+                            one);
+            }
         });
     });
     const int rc = app.exec();

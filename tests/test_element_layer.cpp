@@ -19,21 +19,16 @@ QImage numbered(int w, int h) {
     return img;
 }
 
-// What the canvas shows when painted into a plain image, as the window's
-// backing image is; `through` paints with a painter that cannot take rows.
-QImage painted(Canvas& c, bool through = false) {
-    QImage out(c.size(), QImage::Format_RGB32);
+// What the canvas shows when painted into an image of a format, as into the
+// window's backing image (RGB32 offscreen, premultiplied under X11). Plain
+// ARGB32 cannot take the rows as they are: the canvas paints it through Qt.
+QImage painted(Canvas& c, QImage::Format format = QImage::Format_RGB32) {
+    QImage out(c.size(), format);
     out.fill(Qt::magenta);
-    if (through) {
-        QImage argb(c.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&argb);
-        c.paint(p, QRegion(argb.rect()));
-        p.end();
-        return argb.convertToFormat(QImage::Format_RGB32);
-    }
     QPainter p(&out);
     c.paint(p, QRegion(out.rect()));
-    return out;
+    p.end();
+    return out.convertToFormat(QImage::Format_RGB32);
 }
 
 Mapping at(double scale) { return Mapping{1, scale, {}, {}}; }
@@ -49,9 +44,12 @@ TEST(Canvas, RecordedCopiesPaintWhatMadeCopiesWould) {
         c.blockCopy(at(scale), 0, 0, 120, 50, field, 180, 0);
         c.blockCopy(at(scale), 120, 0, 80, 50, field, 0, 0);
         const QImage direct = painted(c);
+        EXPECT_EQ(painted(c, QImage::Format_ARGB32_Premultiplied), direct) << "scale " << scale;
+        EXPECT_EQ(c.copiesMade(), 0) << "scale " << scale << ": both take the rows from the field picture";
+        EXPECT_EQ(painted(c, QImage::Format_ARGB32), direct) << "scale " << scale;
+        EXPECT_EQ(c.copiesMade(), 2) << "scale " << scale << ": through Qt, from the canvas's own image";
         const QImage made = c.image();
         EXPECT_EQ(direct, made) << "scale " << scale;
-        EXPECT_EQ(painted(c, true), made) << "scale " << scale;
         if (scale == 1.0) {
             EXPECT_EQ(made.pixel(0, 10), field.pixel(180, 10));
             EXPECT_EQ(made.pixel(119, 49), field.pixel(299, 49));

@@ -126,6 +126,28 @@ TEST_F(Rotor, AtMostOneFieldImageIsHeldWhateverIsLoaded) {
     EXPECT_EQ(cancel, 0);
 }
 
+TEST_F(Rotor, WithoutAFieldImageTheViewKeepsItsPictureThroughAPaletteAndAScale) {
+    Window w(dir.path());
+    w->state.ScrollPos = 300;
+    w->TimerScroll_Timer();
+    const QImage before = canvas(w.form.get());
+    ASSERT_TRUE(QFile::remove(dir.filePath("campo 8_2.bmp")));
+    w->Opt3_Click();
+    ASSERT_EQ(w->state.FieldDC, 0);
+    w->palettes->set(Palette::Projector);
+    EXPECT_EQ(canvas(w.form.get()), before) << "the picture keeps its own colours";
+    w->presenter().setDisplayScale(2);
+    const QImage scaled = canvas(w.form.get());
+    ASSERT_NE(scaled.size(), before.size());
+    // Stretched, not lost: the row shows the picture, not the background.
+    const QRgb back = before.pixel(10, before.height() - 1);
+    int plain = 0;
+    for (int x = 0; x < scaled.width(); ++x) plain += scaled.pixel(x, scaled.height() / 3) == back;
+    EXPECT_LT(plain, scaled.width() / 10);
+    w->palettes->set(Palette::Classic);
+    EXPECT_EQ(canvas(w.form.get()), scaled);
+}
+
 TEST_F(Rotor, MissingTenPoleImageLeavesZeroWhileThePoleCountIsTen) {
     ASSERT_TRUE(QFile::remove(dir.filePath("campo 10_2.bmp")));
     Window w(dir.path());

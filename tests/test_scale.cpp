@@ -225,6 +225,36 @@ TEST_P(Scale, FieldPictureIsScaledOncePerLoadAndJoinsAtTheWrap) {
     EXPECT_EQ(rgb(view, dev(100, s()), view.height() - 1), 0xE0E0E0u);
 }
 
+// Ticks of the three-phase winding, with its 26 coils standing on the view,
+// painted as the running program paints them: the field picture goes
+// straight into the window's backing image, never into the view's own.
+void expectOneCopyPerTick(Form1* form) {
+    form->Opt4_Click();
+    form->state.Speed = 10;
+    // A new field picture makes the old one's copies the view's own.
+    const Canvas* view = form->Pc0->client()->canvasPicture();
+    const qint64 before = view->copiesMade();
+    for (int i = 0; i < 12; ++i) {
+        form->TimerScroll_Timer();
+        if (i % 4 == 0) settle();  // and the frames the strips and markers ask for
+    }
+    settle();
+    EXPECT_EQ(view->copiesMade(), before);
+}
+
+TEST_P(Scale, ThreePhaseTicksNeverMakeTheViewTakeTheFieldPicture) { expectOneCopyPerTick(form); }
+
+TEST(FullScreen, ThreePhaseTicksNeverMakeTheViewTakeTheFieldPicture) {
+    Window w(buildDir());
+    w->Tim->setEnabled(false);
+    w->presenter().setFullScreen(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    settle();
+    ASSERT_EQ(w->geometry(), QRect(0, 0, 3840, 2160)) << "run with offscreen_large.json";
+    EXPECT_NEAR(w->client->scale(), 2160.0 / 668, 0.01) << "a fractional scale";
+    expectOneCopyPerTick(w.form.get());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, Scale, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0),
                          [](const auto& info) { return "x" + std::to_string(int(info.param * 100)); });
 

@@ -78,6 +78,84 @@ TEST(TickClock, ALateWakeUpReplaysBothTimersInTheOrderTheirTicksFellDue) {
     }
 }
 
+// Woken once per rotor interval, the clock runs what fell due since, in the
+// same order as before; '|' ends a wake-up, each at the time nextWake() said.
+TEST(TickClock, OneWakeUpPerRotorTickRunsTheTicksInTheirOrder) {
+    using Act = std::function<void(TwoTimers&, int)>;
+    const Act stopsAtTheSecond = [](TwoTimers& t, int n) {
+        if (n == 2) t.rotor.setEnabled(false);
+    };
+    struct Case {
+        const char* what;
+        bool rotorOn;
+        int64_t scopeFrom;  // < 0: the oscilloscope stays off
+        Act onRotor;
+        const char* log;
+        std::vector<int64_t> wakes;  // ms
+    };
+    const Case cases[] = {
+        {"the oscilloscope 1 ms behind: its ticks wait for the rotor's",
+         true,
+         kMs,
+         {},
+         "S|ssSR|ssssSR|ssssSR|",
+         {5, 20, 40, 60}},
+        {"equal due times: the rotor first, as before", true, 0, {}, "S|sssRS|ssssRS|ssssRS|", {4, 20, 40, 60}},
+        {"the rotor alone", true, -1, {}, "R|R|R|R|", {20, 40, 60, 80}},
+        {"the oscilloscope alone: every 20 ms after the last wake-up",
+         false,
+         0,
+         {},
+         "S|ssssS|ssssS|ssssS|",
+         {4, 24, 44, 64}},
+        {"the rotor stopped at speed 0: the oscilloscope keeps the interval",
+         true,
+         kMs,
+         stopsAtTheSecond,
+         "S|ssSR|ssssSR|ssssS|",
+         {5, 20, 40, 60}},
+    };
+    for (const Case& c : cases) {
+        TwoTimers t;
+        t.clock.setWakeInterval(20);
+        t.onRotor = c.onRotor;
+        t.rotor.setEnabled(c.rotorOn);
+        t.now = std::max<int64_t>(0, c.scopeFrom);
+        if (c.scopeFrom >= 0) t.scope.setEnabled(true);
+        std::vector<int64_t> wakes;
+        for (size_t i = 0; i < c.wakes.size(); ++i) {
+            ASSERT_GE(t.clock.nextWake(), t.now) << c.what;
+            t.now = t.clock.nextWake();
+            wakes.push_back(t.now / kMs);
+            t.clock.wake();
+            t.log += '|';
+        }
+        EXPECT_EQ(t.log, c.log) << c.what;
+        EXPECT_EQ(wakes, c.wakes) << c.what;
+    }
+    TwoTimers idle;
+    idle.clock.setWakeInterval(20);
+    EXPECT_EQ(idle.clock.nextWake(), -1) << "no timer running, no wake-up";
+}
+
+TEST(TickClock, AfterAStallTheWakeUpsFallOnTheRotorsTicksAgain) {
+    TwoTimers t;
+    t.clock.setWakeInterval(20);
+    t.rotor.setEnabled(true);
+    t.now = kMs;
+    t.scope.setEnabled(true);
+    t.now = 1003 * kMs;  // a second late, between two rotor ticks
+    t.clock.wake();
+    EXPECT_EQ(t.log, "ssssrsssssrsssssrsssssrsssssRS") << "the bound on catching up holds: 100 ms replayed";
+    EXPECT_EQ(t.rotor.ticks(), 5u);
+    EXPECT_EQ(t.scope.ticks(), 25u);
+    EXPECT_EQ(t.clock.nextWake(), 1020 * kMs) << "the next rotor tick";
+    t.log.clear();
+    t.now = 1020 * kMs;
+    t.clock.wake();
+    EXPECT_EQ(t.log, "sssSR");
+}
+
 // A window in "Trifase" at speed 10 on a hand-driven clock, the rotor due at
 // 20 ms, 40 ms, ... and the oscilloscope 1 ms behind, at 5 ms, 9 ms, ... A
 // probe on the same clock, due with the oscilloscope and joined after it,
@@ -131,6 +209,27 @@ TEST(TickClock, AStallDrawsTheTraceThatOnTimeTicksDraw) {
     EXPECT_EQ(stalled.heights, onTime.heights);
     EXPECT_EQ(grabClient(stalled->Pc7), grabClient(onTime->Pc7)) << "the same trace on the screen";
     EXPECT_EQ(stalled->state.ScrollPos, onTime->state.ScrollPos);
+}
+
+TEST(TickClock, TheWindowWokenOnceARotorTickDrawsWhatATickByTickClockDraws) {
+    StallRun everyMs, paced;
+    for (int ms = 2; ms <= 101; ++ms) everyMs.runTo(ms * kMs);
+    WholeViewPaints rotorPaints(paced->Pc0->client());
+    std::vector<int64_t> wakes;
+    for (int64_t next = paced->tickClock->nextWake(); next >= 0 && next <= 101 * kMs;
+         next = paced->tickClock->nextWake()) {
+        wakes.push_back(next / kMs);
+        paced.runTo(next);
+    }
+    paced.runTo(101 * kMs);
+
+    EXPECT_EQ(wakes, (std::vector<int64_t>{5, 20, 40, 60, 80, 100})) << "the first due tick, then the rotor's";
+    EXPECT_EQ(rotorPaints.count, 5) << "every rotor tick paints";
+    EXPECT_EQ(paced->Tim->ticks(), 25u);
+    EXPECT_EQ(paced.heights, everyMs.heights);
+    EXPECT_EQ(grabClient(paced->Pc7), grabClient(everyMs->Pc7));
+    EXPECT_EQ(grabClient(paced->Pc0), grabClient(everyMs->Pc0));
+    EXPECT_EQ(paced->state.ScrollPos, everyMs->state.ScrollPos);
 }
 
 TEST(TickClock, TheOscilloscopeCountsFromTheWindowsFirstShow) {

@@ -34,16 +34,22 @@ void copyRows(QImage& to, QPoint at, const QImage& from, QPoint src, QSize size)
     for (int r = 0; r < size.height(); ++r, f += fromStride, t += toStride) std::memcpy(t, f, bytes);
 }
 
-// The painter's target when it is a plain image of the canvas's format at
-// the canvas's scale, with the canvas's offset in it; null otherwise.
+// An opaque RGB32 pixel (0xffRRGGBB) has the same bytes in the premultiplied
+// format, which is what most backing stores (X11's among them) hold.
+bool takesCanvasBytes(QImage::Format target) {
+    return target == QImage::Format_RGB32 || target == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The painter's target when it is a plain 32-bit image at the canvas's scale,
+// with the canvas's offset in it; null otherwise.
 QImage* plainTarget(QPainter& p, const QImage& canvas, QPoint& offset) {
     QPaintEngine* engine = p.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* target = static_cast<QImage*>(device);
     const QTransform t = p.deviceTransform();
-    if (target->format() != canvas.format() || target->depth() != 32 || canvas.devicePixelRatio() != 1 ||
-        target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate)
+    if (!takesCanvasBytes(target->format()) || canvas.format() != QImage::Format_RGB32 ||
+        canvas.devicePixelRatio() != 1 || target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate)
         return nullptr;
     offset = QPoint(qRound(t.dx()), qRound(t.dy()));
     return target;
@@ -178,7 +184,10 @@ void Canvas::blockCopy(const Mapping& m, int x, int y, int w, int h, const QImag
     }
 }
 
-void Canvas::make(const Copy& c) { copyRows(image_, c.dst.topLeft(), picture(c), c.pic, c.dst.size()); }
+void Canvas::make(const Copy& c) {
+    ++copiesMade_;
+    copyRows(image_, c.dst.topLeft(), picture(c), c.pic, c.dst.size());
+}
 
 void Canvas::makeAll() {
     for (const Copy& c : copies_) make(c);
@@ -228,7 +237,9 @@ QRect Canvas::addSegment(const Mapping& m, const Segment& s) {
 
 void Canvas::recolour(const ColourScheme& scheme, QColor back, const Mapping& m) {
     scheme_ = scheme;
-    if (!copies_.empty()) return;  // a copied picture keeps its own colours
+    // A copied picture keeps its own colours, and pixels nothing can draw
+    // again (a released picture's) stay.
+    if (!copies_.empty() || !segmentsComplete_) return;
     back_ = back;
     prepareUnderlay(m);
     fillBack();

@@ -46,6 +46,9 @@ public:
     void setUnderlay(std::vector<QLineF> lines, Colour c, const Mapping& m);
     // Segments drawn since the canvas was made, the underlay's included.
     qint64 segmentsDrawn() const { return segmentsDrawn_; }
+    // Block copies the canvas took into its own image: none while only the
+    // window's backing image shows them.
+    qint64 copiesMade() const { return copiesMade_; }
     // Paints the parts of region (widget pixels) that the canvas covers.
     void paint(QPainter& p, const QRegion& region);
 
@@ -99,4 +102,5 @@ private:
     QImage underlayImage_;  // background and underlay, the canvas's size
     QColor underlayBack_;
     qint64 segmentsDrawn_ = 0;
+    qint64 copiesMade_ = 0;
 };

@@ -34,6 +34,7 @@ void TickClock::leave(Timer* t) {
 
 void TickClock::setClock(Clock clock) {
     clock_ = std::move(clock);
+    lastWake_ = INT64_MIN / 2;  // a time on the old clock
     for (Timer* t : timers_)
         if (t->enabled()) t->restart();
     arm();
@@ -43,6 +44,7 @@ void TickClock::wake() {
     if (waking_) return;
     waking_ = true;
     const int64_t now = clock_();
+    lastWake_ = now;
     for (Timer* t : timers_) {
         const int n = t->schedule_.take(now);
         // A bounded replay keeps the latest of the owed ticks.
@@ -66,15 +68,25 @@ void TickClock::wake() {
     arm();
 }
 
+void TickClock::setWakeInterval(int ms) {
+    wakeInterval_ = int64_t(std::max(0, ms)) * 1000000;
+    arm();
+}
+
 void TickClock::arm() {
     if (waking_) return;
-    int64_t due = INT64_MAX;
-    for (const Timer* t : timers_)
-        if (t->enabled()) due = std::min(due, t->schedule_.due());
+    int64_t due = INT64_MAX, fast = INT64_MAX;
+    for (const Timer* t : timers_) {
+        if (!t->enabled()) continue;
+        int64_t& d = t->schedule_.period() >= wakeInterval_ ? due : fast;
+        d = std::min(d, t->schedule_.due());
+    }
+    if (fast != INT64_MAX) due = std::min(due, std::max(fast, lastWake_ + wakeInterval_));
     if (due == INT64_MAX) {
         timer_.stop();
         return;
     }
+    nextWake_ = due;
     // Whole milliseconds, rounded up: an early wake-up would only re-arm.
     const int64_t left = std::max<int64_t>(0, due - clock_());
     timer_.start(int(std::min<int64_t>((left + 999999) / 1000000, INT32_MAX)));

@@ -33,6 +33,14 @@ public:
     // moment run in the order the timers joined the clock. The Qt timer calls
     // it; called from inside a tick it does nothing.
     void wake();
+    // Wakes at most once per interval (0: at every due tick). A timer of at
+    // least that period sets the moment, so its ticks run on time and the
+    // faster ones wait for it; with none running, every interval after the
+    // last wake-up. Each wake-up is a process woken from sleep: at 4 ms they
+    // cost more than most ticks.
+    void setWakeInterval(int ms);
+    // When the Qt timer will call wake(), on this clock; -1 when nothing is due.
+    int64_t nextWake() const { return timer_.isActive() ? nextWake_ : -1; }
 
 private:
     friend class Timer;
@@ -53,6 +61,9 @@ private:
     std::vector<Owed> owed_;  // kept between wake-ups, so a tick allocates nothing
     QTimer timer_;
     bool waking_ = false;
+    int64_t wakeInterval_ = 0;
+    int64_t lastWake_ = INT64_MIN / 2;
+    int64_t nextWake_ = 0;
 };
 
 // Periodic timer that keeps wall-clock time: when it wakes late, the ticks

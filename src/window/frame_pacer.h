@@ -11,6 +11,9 @@
 //    once, past rule 2: its picture moves on every rotor tick.
 // 4. When the tick clock replays ticks that fell due during a stall, only the
 //    last rotor tick of the burst refreshes; the others only mark (rule 1).
+// 5. The clock wakes once a rotor tick: the oscilloscope ticks that fell due
+//    before it run first and only mark, so the rotor's Refresh paints them
+//    too, one frame per wake-up.
 #pragma once
 
 #include <QElapsedTimer>

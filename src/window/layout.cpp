@@ -166,8 +166,10 @@ void Form1::buildLayout() {
         new TextBox(Pc8->client(), fineBox(0, 0, 233, 217), QStringLiteral("Text1"), elementFont("MS Sans Serif", 12));
     TxB->setAccessibleName(tr("Descrizione"));
 
-    // One clock for both timers; the rotor joins first, so at an equal due time its tick runs first.
+    // One clock for both timers, woken once a rotor tick; the rotor joins first, so at an equal due
+    // time its tick runs first.
     tickClock = new TickClock(this);
+    tickClock->setWakeInterval(kTimeBase.rotorTickMs());
     TimerScroll = new Timer(*tickClock, kTimeBase.rotorTickMs(), false, [this] {
         TimerScroll_Timer();
         tell(FormEvent::RotorTick);
