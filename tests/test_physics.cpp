@@ -152,7 +152,7 @@ struct FluxSpy : FormListener {
 };
 
 TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
-    w->Opt2_Click();
+    w->Opt2->click();  // as a click, so that the parts hear of it
     w->state.Speed = 10;
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown);
