@@ -40,7 +40,7 @@ void Commands::addTimeBases(QMenu* menu) {
     menu->setFont(w_.presenter().sceneFont());
     auto* group = new QActionGroup(menu);
     for (int i = 0; i < kTimeBaseCount; ++i) {
-        QAction* a = menu->addAction(divisionTime(kTimeBases[i]) + QStringLiteral("/div"));
+        QAction* a = menu->addAction(timeBaseText(kTimeBases[i]));
         a->setCheckable(true);
         a->setChecked(i == w_.timeBaseIndex());
         group->addAction(a);

@@ -62,7 +62,7 @@ QByteArray Exporter::tracesCsv() const {
     h.coupling = view.rectified ? QCoreApplication::translate("Form1", "c.c.")
                                 : QCoreApplication::translate("Form1", "c.a.");
     h.version = QStringLiteral(VELMORIN_VERSION);
-    h.timeBase = divisionTime(view.timeBase) + QStringLiteral("/div");
+    h.timeBase = timeBaseText(view.timeBase);
     h.secondsPerPixel = view.timeBase.secondsPerPixel();
     for (int ch = 0; ch < 3; ++ch) h.shown[ch] = facts.shows(ch);
     return ::tracesCsv(traces_, h, csvFormat(programLanguage()));

@@ -9,22 +9,20 @@
 #include <deque>
 #include <vector>
 
-// The traces' points are measured in plotted points, one every kScopeTickMs
-// at the time base of the start; the others are given where they matter.
-inline constexpr int kScopeTickMs = kTimeBase.msPerPoint();
-inline constexpr double kScopeTicksPerSecond = 1000.0 / kScopeTickMs;
 inline constexpr int kScopeDivX = 50;   // px per division across
 inline constexpr int kScopeDivY = 25;   // px per division up and down from the axis
 inline constexpr int kScopeRows = 215;  // height of the screen's client area
-// Readouts are worked out every 0.3 s, a few times a second; the count is of
-// plotted points, as every "tick" below.
-inline constexpr int kReadoutTicks = 300 / kScopeTickMs;
-// The longest history a channel keeps, 24 s: two periods at the slowest trace.
-inline constexpr int kHistoryMs = 24000;
-inline constexpr int kHistoryTicks = kHistoryMs / kScopeTickMs;
-// Points worked out every 0.3 s and kept for 24 s at a time base.
+// Readouts are worked out every 0.3 s, a few times a second, and a channel
+// keeps 24 s, two periods at the slowest trace; both counted in plotted
+// points, as every "tick" below.
 constexpr int readoutPoints(const TimeBase& tb) { return 300 / tb.msPerPoint(); }
-constexpr int historyPoints(const TimeBase& tb) { return kHistoryMs / tb.msPerPoint(); }
+constexpr int historyPoints(const TimeBase& tb) { return 24000 / tb.msPerPoint(); }
+
+// The same at the time base of the start; the others are given where they matter.
+inline constexpr int kScopeTickMs = kTimeBase.msPerPoint();
+inline constexpr double kScopeTicksPerSecond = kTimeBase.pointsPerSecond();
+inline constexpr int kReadoutTicks = readoutPoints(kTimeBase);
+inline constexpr int kHistoryTicks = historyPoints(kTimeBase);
 
 // The points one channel plotted, one per oscilloscope tick, oldest first: the
 // height of each above the axis, in layout pixels, and the tick of the first.

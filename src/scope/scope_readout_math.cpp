@@ -46,10 +46,19 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale) {
     return parts.join(QStringLiteral("   "));
 }
 
+namespace {
+
+// A division of the time base: "200 ms", "1 s".
 QString divisionTime(const TimeBase& timeBase, const QLocale& locale) {
     const int ms = timeBase.msAcross(kScopeDivX);
     if (ms % 1000 == 0) return QCoreApplication::translate("Scope", "%1 s").arg(locale.toString(ms / 1000));
     return QCoreApplication::translate("Scope", "%1 ms").arg(locale.toString(ms));
+}
+
+}  // namespace
+
+QString timeBaseText(const TimeBase& timeBase, const QLocale& locale) {
+    return divisionTime(timeBase, locale) + QStringLiteral("/div");
 }
 
 QString scaleReadout(int gain, const QLocale& locale, const TimeBase& timeBase) {

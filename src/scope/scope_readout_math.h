@@ -20,5 +20,5 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale = QLocale());
 
 // Time base and vertical scale for a gain of 1, 2 or 10: "200 ms/div   0,5 u/div".
 QString scaleReadout(int gain, const QLocale& locale = QLocale(), const TimeBase& timeBase = kTimeBase);
-// A division of the time base: "200 ms", "1 s".
-QString divisionTime(const TimeBase& timeBase, const QLocale& locale = QLocale());
+// The time base as a scale: "200 ms/div", "1 s/div".
+QString timeBaseText(const TimeBase& timeBase, const QLocale& locale = QLocale());
