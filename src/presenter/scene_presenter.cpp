@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -121,13 +122,43 @@ void ScenePresenter::frameSeen() {
         return;
     const QMargins m = window_.windowHandle()->frameMargins();
     const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    if ((frame.width() <= 0 && frame.height() <= 0) || frame == frame_) return;
-    frame_ = frame;
-    // Fit again with the frame: the size, the smallest size and the place.
-    setDisplayScale(displayScale_);
+    if (frame.width() <= 0 && frame.height() <= 0) return;
     const QScreen* screen = window_.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    if (!area.isEmpty() && !area.contains(window_.frameGeometry())) showCentred();
+    if (frame != frame_) {
+        frame_ = frame;
+        // Fit again with the frame: the size, the smallest size and the place.
+        setDisplayScale(displayScale_);
+        if (!area.isEmpty() && !area.contains(window_.frameGeometry())) showCentred();
+        return;
+    }
+    // A place asked for while the window manager was taking the frame off or
+    // putting it back (leaving full screen) can land with the title bar above
+    // the screen, and a request at once can be lost the same way: look again
+    // a moment later, a bounded number of times.
+    checkPlace();
+}
+
+void ScenePresenter::checkPlace() {
+    QWindow* native = window_.windowHandle();
+    const QScreen* screen = window_.screen();
+    if (placeTries_ <= 0 || !native || !screen || fullScreen_) return;
+    const QRect area = screen->availableGeometry();
+    // From the margins: Qt's own frame geometry can lag the window manager's.
+    const QRect framed = window_.geometry().marginsAdded(native->frameMargins());
+    if (framed.topLeft() == askedAt_) {
+        placeTries_ = 0;
+    } else if (!area.contains(framed) && framed.width() <= area.width() && framed.height() <= area.height()) {
+        --placeTries_;
+        QTimer::singleShot(kPlaceRetryMs, &window_, [this] {
+            if (QWindow* w = window_.windowHandle(); w && !fullScreen_) {
+                // As the client's place: the widget thinks its frame already stands there.
+                const QMargins m = w->frameMargins();
+                window_.setGeometry(QRect(askedAt_ + QPoint(m.left(), m.top()), window_.size()));
+                QTimer::singleShot(kPlaceRetryMs, &window_, [this] { checkPlace(); });
+            }
+        });
+    }
 }
 
 void ScenePresenter::resized() {
@@ -160,6 +191,12 @@ bool ScenePresenter::zoomFits(int percent) const {
 }
 
 void ScenePresenter::showCentred() {
+    placeTries_ = kPlaceTries;
+    moveCentred();
+    window_.show();
+}
+
+void ScenePresenter::moveCentred() {
     // An X server without a window manager would leave the window at 0,0.
     if (const QScreen* screen = window_.screen()) {
         // In 64 bits: an odd scale can make either size absurd.
@@ -168,9 +205,9 @@ void ScenePresenter::showCentred() {
             return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
         };
         const QSize outer = window_.size() + frameExtra();
-        window_.move(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
+        askedAt_ = QPoint(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
+        window_.move(askedAt_);
     }
-    window_.show();
 }
 
 QFont ScenePresenter::sceneFont() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QSize>
 
 class Form1;
@@ -39,6 +40,8 @@ private:
     double fittingScale(QSize area) const;
     QSize normalSize() const;  // out of full screen, at the zoom
     QSize frameExtra() const;  // what the window manager's frame adds
+    void moveCentred();
+    void checkPlace();  // the frame where it was asked, else asks again
 
     Form1& window_;
     QSize frame_;  // the frame as last seen out of full screen
@@ -46,4 +49,7 @@ private:
     int zoom_ = 100;
     bool fullScreen_ = false;
     bool sized_ = false;  // the program sizes the window to its display scale
+    static constexpr int kPlaceTries = 3, kPlaceRetryMs = 150;
+    int placeTries_ = 0;  // the place asked for, still to be seen framed on the screen
+    QPoint askedAt_;
 };
