@@ -206,15 +206,46 @@ TEST_F(SpeechTest, ChangesAreToldAtMostOncePerIntervalOfTheirClock) {
 
 // Locked command buttons keep a dark caption and show a hatching; the options
 // in the frames keep their own look.
-// A time base or gain chosen by key has no control of its own: the
-// oscilloscope's description carries it.
-TEST_F(SpeechTest, TheOscilloscopeTellsItsTimeBaseAndScale) {
-    w->Opt4->click();
+// A time base or the flux chosen by key has no control of its own: the keys
+// take the focus to the oscilloscope's settings, which read the new ones, and
+// the oscilloscope's description carries them too.
+TEST_F(SpeechTest, KeysForTheTimeBaseAndTheFluxAreHeardOnTheOscilloscope) {
+    Readout* settings = w->speech().scopeSettings();
+    QWidget* reached = settings->focusWidget();
+    ASSERT_NE(reached, nullptr);
     const auto description = [this] { return iface(w->Pc7)->text(QAccessible::Description); };
-    EXPECT_EQ(description(), QStringLiteral("200 ms/div   1 u/div"));
-    w->setTimeBase(2);
+    const auto read = [&] { return iface(reached)->text(QAccessible::Description); };
+    const QString tenth = QLocale().decimalPoint() + QStringLiteral("1");
+
+    // Hidden with the oscilloscope: the key acts, the focus stays.
+    w->Opt0->setFocus();
+    QTest::keyClick(w->Opt0, Qt::Key_T);
+    EXPECT_EQ(w->timeBaseIndex(), 1);
+    EXPECT_EQ(w->focusWidget(), w->Opt0);
+
+    w->Opt4->click();
+    w->Opt4->setFocus();
+    const struct {
+        Qt::Key key;
+        QString heard;
+    } cases[] = {
+        {Qt::Key_T, QStringLiteral("1 s/div   1 u/div")},
+        {Qt::Key_F, QStringLiteral("1 s/div   1 u/div, flusso concatenato")},
+        {Qt::Key_T, QStringLiteral("200 ms/div   1 u/div, flusso concatenato")},
+        {Qt::Key_F, QStringLiteral("200 ms/div   1 u/div")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard.toStdString());
+        QTest::keyClick(w->focusWidget(), c.key);
+        EXPECT_EQ(w->focusWidget(), reached);
+        EXPECT_EQ(read(), c.heard);
+        EXPECT_EQ(description(), c.heard);
+    }
     w->OpOs3->click();
-    EXPECT_EQ(description(), QStringLiteral("1 s/div   0%1 u/div").arg(QLocale().decimalPoint() + QStringLiteral("1")));
+    EXPECT_EQ(read(), QStringLiteral("200 ms/div   0%1 u/div").arg(tenth)) << "the gain's own control is heard; this follows";
+    EXPECT_EQ(iface(reached)->text(QAccessible::Name), QStringLiteral("Scala dell'oscilloscopio"));
+    EXPECT_TRUE(iface(reached)->state().focusable);
+    EXPECT_EQ(iface(reached)->valueInterface(), nullptr) << "read only: nothing to raise or lower";
 }
 
 TEST_F(SpeechTest, HoldLocksReadably) {

@@ -505,6 +505,14 @@
         <source>Il campo di un rotore a 10 poli scorre davanti all&apos;avvolgimento HUB di %1 bobine, %2 per fase, con le lettere dei poli di un motore</source>
         <translation>The field of a 10-pole rotor moves past the HUB winding of %1 coils, %2 per phase, with the pole letters of a motor</translation>
     </message>
+    <message>
+        <source>%1, flusso concatenato</source>
+        <translation>%1, flux linkage</translation>
+    </message>
+    <message>
+        <source>Scala dell&apos;oscilloscopio</source>
+        <translation>Oscilloscope scale</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -505,6 +505,14 @@
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
+    <message>
+        <source>%1, flusso concatenato</source>
+        <translation>%1, flujo concatenado</translation>
+    </message>
+    <message>
+        <source>Scala dell&apos;oscilloscopio</source>
+        <translation>Escala del osciloscopio</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -505,6 +505,14 @@
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
+    <message>
+        <source>%1, flusso concatenato</source>
+        <translation>%1, flux embrassé</translation>
+    </message>
+    <message>
+        <source>Scala dell&apos;oscilloscopio</source>
+        <translation>Échelle de l&apos;oscilloscope</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

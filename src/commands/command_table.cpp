@@ -4,6 +4,8 @@
 #include "export/exporter.h"
 #include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
+#include "elements/readout.h"
+#include "speech/speech.h"
 #include "presenter/scene_presenter.h"
 #include "window/form1.h"
 
@@ -21,6 +23,7 @@ KeyChord plain(int key) { return KeyChord{key}; }
 KeyChord anywhere(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { return KeyChord{key, m, true}; }
 
 bool held(const Form1& f) { return f.ChH->value() != 0; }
+QWidget* scopeSettings(Form1& f) { return f.speech().scopeSettings()->focusWidget(); }
 bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
 
 // A new command is one row here, with its texts in the translations.
@@ -100,12 +103,17 @@ std::vector<CommandRow> makeTable() {
          .menu = QT_TRANSLATE_NOOP("Menu", "Flusso concatenato"),
          .help = QT_TRANSLATE_NOOP("Keys", "il flusso concatenato accanto alla tensione, di nuovo per toglierlo"),
          .menuGroup = 12, .enabled = [](const Form1& f) { return f.Pc7->visible(); },
-         .run = [](Form1& f) { f.fluxTrace().toggle(); },
-         .checked = [](const Form1& f) { return f.fluxTrace().shown(); }},
+         .run =
+             [](Form1& f) {
+                 f.fluxTrace().toggle();
+                 f.tell(FormEvent::Flux);
+             },
+         .checked = [](const Form1& f) { return f.fluxTrace().shown(); }, .heardAt = scopeSettings},
         {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
          .help = QT_TRANSLATE_NOOP("Keys", "base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno"),
-         .menuGroup = 13, .run = [](Form1& f) { f.setTimeBase((f.timeBaseIndex() + 1) % kTimeBaseCount); }},
+         .menuGroup = 13, .run = [](Form1& f) { f.setTimeBase((f.timeBaseIndex() + 1) % kTimeBaseCount); },
+         .heardAt = scopeSettings},
         // Qt moves the focus itself.
         helpOnly(QT_TRANSLATE_NOOP("Keys", "Tab / Maiusc+Tab"),
                  QT_TRANSLATE_NOOP("Keys", "passa al comando seguente, al precedente")),

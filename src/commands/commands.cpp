@@ -60,7 +60,10 @@ void Commands::run(Command c) {
         return;
     }
     if (row.run) {
-        if (!row.enabled || row.enabled(w_)) row.run(w_);
+        if (row.enabled && !row.enabled(w_)) return;
+        row.run(w_);
+        if (QWidget* heard = row.heardAt ? row.heardAt(w_) : nullptr; heard && heard->isVisibleTo(&w_))
+            heard->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     switch (c) {

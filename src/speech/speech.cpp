@@ -13,8 +13,8 @@
 
 #include <cmath>
 
-Speech::Speech(Form1& window, Readout* meterValue, Readout* speedLevel)
-    : window_(window), meterValue_(meterValue), speedLevel_(speedLevel) {
+Speech::Speech(Form1& window, Readout* meterValue, Readout* speedLevel, Readout* scopeSettings)
+    : window_(window), meterValue_(meterValue), speedLevel_(speedLevel), scopeSettings_(scopeSettings) {
     describeScene();
 }
 
@@ -23,11 +23,12 @@ void Speech::formEvent(FormEvent event, const FormView& view) {
     case FormEvent::Loaded:
         tellRotor(view.state.WindingMode);
         tellSpeed(view.state.Speed);
-        tellScale(view);
+        tellScale(view, false);
         break;
-    // No control of its own says the time base: the oscilloscope does.
+    // No control of its own says the time base or the flux: the oscilloscope does.
     case FormEvent::Gain:
-    case FormEvent::TimeBase: tellScale(view); break;
+    case FormEvent::TimeBase:
+    case FormEvent::Flux: tellScale(view, true); break;
     case FormEvent::Mode: tellRotor(view.state.WindingMode); break;
     case FormEvent::Speed: tellSpeed(view.state.Speed); break;
     case FormEvent::RotorTick:
@@ -53,6 +54,7 @@ void Speech::describeScene() {
     for (const auto& [panel, name] : panels) panel->setAccessibleName(QCoreApplication::translate("Form1", name));
     window_.Pc0->setAccessibleRole(QAccessible::Graphic);
     meterValue_->setAccessibleRole(QAccessible::Dial);
+    scopeSettings_->setAccessibleRole(QAccessible::StaticText);
 }
 
 void Speech::tellRotor(int mode) { describePanel(window_.Pc0, windingFacts(mode).translatedRotor()); }
@@ -69,8 +71,11 @@ void Speech::tellMeter(double value) {
                           QCoreApplication::translate("Form1", "%1 mV").arg(QLocale().toString(tenths, 'f', 1)));
 }
 
-void Speech::tellScale(const FormView& view) {
-    describePanel(window_.Pc7, scaleReadout(view.gain, QLocale(), view.timeBase));
+void Speech::tellScale(const FormView& view, bool now) {
+    QString text = scaleReadout(view.gain, QLocale(), view.timeBase);
+    if (view.flux) text = QCoreApplication::translate("Form1", "%1, flusso concatenato").arg(text);
+    describePanel(window_.Pc7, text);
+    scopeSettings_->setValue(0, text, now);
 }
 
 void Speech::tellSpeed(double speed) { speedLevel_->setValue(speed, speedValueText(speed), true); }

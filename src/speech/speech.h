@@ -11,13 +11,17 @@ class Readout;
 
 class Speech final : public FormListener {
 public:
-    // meterValue, speedLevel: the readouts the layout placed over the meter and the speed buttons.
-    Speech(Form1& window, Readout* meterValue, Readout* speedLevel);
+    // meterValue, speedLevel, scopeSettings: the readouts the layout placed over the meter,
+    // the speed buttons and the oscilloscope's screen.
+    Speech(Form1& window, Readout* meterValue, Readout* speedLevel, Readout* scopeSettings);
 
     void formEvent(FormEvent event, const FormView& view) override;
 
     Readout* meterValue() const { return meterValue_; }
     Readout* speedLevel() const { return speedLevel_; }
+    // The time base, the scale and the flux: reached with Tab, and where the
+    // keys that change them move the focus, so that the new ones are heard.
+    Readout* scopeSettings() const { return scopeSettings_; }
     // The meter's reading in mV, as a screen reader hears it ("12,5 mV").
     void tellMeter(double value);
 
@@ -28,9 +32,10 @@ private:
     void tellRotor(int mode);
     void tellMeter(const WindowState& state);
     void tellSpeed(double speed);
-    void tellScale(const FormView& view);  // the oscilloscope's time base and scale
+    void tellScale(const FormView& view, bool now);  // the oscilloscope's time base, scale and flux
 
     Form1& window_;
     Readout* meterValue_;
     Readout* speedLevel_;
+    Readout* scopeSettings_;
 };

@@ -22,6 +22,7 @@ enum class FormEvent {
     Scale,      // the scene is drawn at a new scale (zoom, full screen, display scale)
     Palette,    // the colour scheme changed
     TimeBase,   // the oscilloscope runs at another time base; its screen was cleared
+    Flux,       // the flux shown on the oscilloscope or taken off
     Unload,     // the window is closing
 };
 
@@ -33,6 +34,7 @@ struct FormView {
     bool rectified = false;  // coupling "c.c."
     bool held = false;       // "Hold"
     TimeBase timeBase = kTimeBase;
+    bool flux = false;  // the flux drawn beside the voltages
 };
 
 class FormListener {

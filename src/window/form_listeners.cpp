@@ -2,6 +2,8 @@
 // Telling the parts beside the window what happened.
 #include "window/form1.h"
 
+#include "flux/flux_trace.h"
+
 #include <algorithm>
 
 void Form1::addListener(FormListener* listener) { listeners_.push_back(listener); }
@@ -14,6 +16,7 @@ FormView Form1::view() const {
     v.rectified = OpOsC->value() != 0;
     v.held = ChH->value() != 0;
     v.timeBase = timeBase();
+    v.flux = fluxTrace_ && fluxTrace_->shown();
     return v;
 }
 

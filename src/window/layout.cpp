@@ -6,6 +6,7 @@
 #include "instruments/meter_scale.h"
 #include "pictures/picture.h"
 #include "scope/scope_math.h"
+#include "scope/scope_measure_math.h"
 #include "scope/time_base.h"
 #include "speech/speech.h"
 #include "window/form1.h"
@@ -127,6 +128,11 @@ void Form1::buildLayout() {
     const QFont coupling = elementFont("MS Sans Serif", 12);
     OpOSA = new OptionButton(Frame2->client(), fineBox(8, 8, 41, 49), tr("c.a."), coupling, true);
     OpOsC = new OptionButton(Frame2->client(), fineBox(8, 56, 41, 49), tr("c.c."), coupling, false);
+    // The screen's settings as a screen reader hears them; after the options in the Tab order.
+    const QRect screenBox(0, 0, 495, kScopeRows);
+    Readout* scopeSettings = scope->add<Readout>(screenBox.x(), screenBox.y(), screenBox.width(), screenBox.height(),
+                                                 QCoreApplication::translate("Form1", "Scala dell'oscilloscopio"), 0, 0);
+    scopeSettings->setFocusable(screenBox);
 
     // Meter panel: the needle pivot lies below its client area.
     Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
@@ -176,7 +182,7 @@ void Form1::buildLayout() {
     });
     Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] { scopeTick(); });
 
-    speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel);
+    speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel, scopeSettings);
 }
 
 void Form1::connectEvents() {

@@ -135,6 +135,11 @@ for mode in ("Conduttore", "Spira", "Trifase"):
     rotor = find("image", "Rotore")
     check(rotor is not None and "poli" in rotor.description, f"{mode}: the rotor view is described")
 
+# The oscilloscope's time base and scale in words, reached with Tab.
+settings = find("label", "Scala dell'oscilloscopio")
+check(settings is not None and settings.description.startswith("200 ms/div"), "the oscilloscope's settings are read")
+check(settings is not None and "focusable" in states(settings), "the oscilloscope's settings are reached with Tab")
+
 # The selected mode stays selected when toggled again; another option takes over alone.
 trifase = find("radio button", "Trifase")
 act(trifase, "Toggle")
