@@ -135,7 +135,9 @@ TEST_F(SpeechTest, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
     }
     w->speech().tellMeter(12.46);
     EXPECT_EQ(meter->text(QAccessible::Description), QLocale().toString(12.5, 'f', 1) + QStringLiteral(" mV"));
-    EXPECT_EQ(meter->text(QAccessible::Name), QStringLiteral("Lettura dello strumento"));
+    EXPECT_EQ(meter->text(QAccessible::Name),
+              QStringLiteral("Lettura dello strumento, ") + meter->text(QAccessible::Description))
+        << "a screen reader speaks the name of what has the focus, not its description";
 }
 
 TEST_F(SpeechTest, TreeHoldsWhatShowsInCreationOrderWhateverHasTheFocus) {
@@ -243,7 +245,7 @@ TEST_F(SpeechTest, KeysForTheTimeBaseAndTheFluxAreHeardOnTheOscilloscope) {
     }
     w->OpOs3->click();
     EXPECT_EQ(read(), QStringLiteral("200 ms/div   0%1 u/div").arg(tenth)) << "the gain's own control is heard; this follows";
-    EXPECT_EQ(iface(reached)->text(QAccessible::Name), QStringLiteral("Scala dell'oscilloscopio"));
+    EXPECT_EQ(iface(reached)->text(QAccessible::Name), QStringLiteral("Scala dell'oscilloscopio, ") + read());
     EXPECT_TRUE(iface(reached)->state().focusable);
     EXPECT_EQ(iface(reached)->valueInterface(), nullptr) << "read only: nothing to raise or lower";
 }

@@ -246,7 +246,10 @@ public:
     Readout* readout() const { return static_cast<ReadoutFocus*>(widget())->readout(); }
     QAccessible::Role role() const override { return QAccessible::Role(readout()->accessibleRole()); }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return readout()->name();
+        // The reading in the name too: a screen reader speaks the name of
+        // what has the focus, and a change of it, but not its description.
+        if (t == QAccessible::Name)
+            return readout()->text().isEmpty() ? readout()->name() : readout()->name() + QStringLiteral(", ") + readout()->text();
         if (t == QAccessible::Value || t == QAccessible::Description) return readout()->text();
         return {};
     }

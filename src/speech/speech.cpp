@@ -54,7 +54,8 @@ void Speech::describeScene() {
     for (const auto& [panel, name] : panels) panel->setAccessibleName(QCoreApplication::translate("Form1", name));
     window_.Pc0->setAccessibleRole(QAccessible::Graphic);
     meterValue_->setAccessibleRole(QAccessible::Dial);
-    scopeSettings_->setAccessibleRole(QAccessible::StaticText);
+    // Not a label: a screen reader does not speak a label's new name.
+    scopeSettings_->setAccessibleRole(QAccessible::Graphic);
 }
 
 void Speech::tellRotor(int mode) { describePanel(window_.Pc0, windingFacts(mode).translatedRotor()); }

@@ -51,9 +51,17 @@ def states(n):
     return {name for name in ("checked", "enabled", "focusable") if s.contains(getattr(pyatspi, "STATE_" + name.upper()))}
 
 
+def plain(name):
+    # A readout's name carries its reading after a comma.
+    for readout in ("Lettura dello strumento", "Scala dell'oscilloscopio"):
+        if name.startswith(readout + ", "):
+            return readout
+    return name
+
+
 def find(role, name):
     for n in nodes(root):
-        if n.getRoleName() == role and n.name == name:
+        if n.getRoleName() == role and plain(n.name) == name:
             return n
     return None
 
@@ -73,7 +81,7 @@ def table():
     for n in nodes(root):
         role = n.getRoleName()
         if role in ("radio button", "push button", "check box", "panel", "image", "dial", "slider", "label"):
-            rows.append((role, n.name, tuple(sorted(states(n)))))
+            rows.append((role, plain(n.name), tuple(sorted(states(n)))))
     return rows
 
 
@@ -136,8 +144,9 @@ for mode in ("Conduttore", "Spira", "Trifase"):
     check(rotor is not None and "poli" in rotor.description, f"{mode}: the rotor view is described")
 
 # The oscilloscope's time base and scale in words, reached with Tab.
-settings = find("label", "Scala dell'oscilloscopio")
-check(settings is not None and settings.description.startswith("200 ms/div"), "the oscilloscope's settings are read")
+settings = find("image", "Scala dell'oscilloscopio")
+check(settings is not None and settings.description.startswith("200 ms/div")
+      and settings.name == "Scala dell'oscilloscopio, " + settings.description, "the oscilloscope's settings are read")
 check(settings is not None and "focusable" in states(settings), "the oscilloscope's settings are reached with Tab")
 
 # The selected mode stays selected when toggled again; another option takes over alone.
@@ -207,7 +216,9 @@ act(find("radio button", "Conduttore"), "Press")
 pump(1.5)
 reading = find("dial", "Lettura dello strumento")
 check(reading is not None and reading.description.endswith("mV"), "the meter's reading is read in mV")
-check(any(src == "Lettura dello strumento" for _, src in events), "the meter's reading announces its changes")
+check(any(plain(src or "") == "Lettura dello strumento" for _, src in events), "the meter's reading announces its changes")
+check(reading is not None and reading.name == "Lettura dello strumento, " + reading.description,
+      "the meter's name carries its reading, which a screen reader speaks")
 check(reading is not None and "focusable" in states(reading), "the meter's reading is reached with Tab")
 names = [reading.queryAction().getName(i) for i in range(reading.queryAction().nActions)] if reading else []
 check("Increase" not in names and "Decrease" not in names, f"the read-only meter offers no steps ({names})")
