@@ -135,8 +135,9 @@ TEST_F(Keys, AKeyThatWorksAControlMovesTheFocusToIt) {
         {"X to the gain it chose", 4, false, Qt::Key_X, [](Form1& f) { return f.OpOS2; }},
         {"C to the coupling it chose", 4, false, Qt::Key_C, [](Form1& f) { return f.OpOsC; }},
         {"P to Hold", 4, false, Qt::Key_P, [](Form1& f) { return f.ChH; }},
-        {"+ to its button", 4, false, Qt::Key_Plus, [](Form1& f) { return f.BtPlus; }},
-        {"- to its button", 4, false, Qt::Key_Minus, [](Form1& f) { return f.Btminus; }},
+        // The speed, a slider, is heard as it changes under the focus; its buttons are not.
+        {"+ to the speed", 4, false, Qt::Key_Plus, [](Form1& f) { return f.speech().speedLevel()->focusWidget(); }},
+        {"- to the speed", 4, false, Qt::Key_Minus, [](Form1& f) { return f.speech().speedLevel()->focusWidget(); }},
         {"A to <--->", 1, false, Qt::Key_A, [](Form1& f) { return f.BtRight; }},
         {"R to >---<", 1, false, Qt::Key_R, [](Form1& f) { return f.Btleft; }},
         {"a locked winding keeps the focus", 4, true, Qt::Key_2, [](Form1& f) { return f.ChH; }},

@@ -24,6 +24,7 @@ KeyChord anywhere(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { return Ke
 
 bool held(const Form1& f) { return f.ChH->value() != 0; }
 QWidget* scopeSettings(Form1& f) { return f.speech().scopeSettings()->focusWidget(); }
+QWidget* speed(Form1& f) { return f.speech().speedLevel()->focusWidget(); }
 bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
 
 // A new command is one row here, with its texts in the translations.
@@ -63,10 +64,10 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::Faster, .keys = {plain(Qt::Key_Plus)}, .keyText = QT_TRANSLATE_NOOP("Keys", "+"),
          .help = QT_TRANSLATE_NOOP("Keys", "più veloce, più lento"), .repeats = true,
          .controls = [](const Form1& f) { return Controls{f.BtPlus}; },
-         .spoken = {QT_TRANSLATE_NOOP("Form1", "Più veloce")}, .tip = key},
+         .spoken = {QT_TRANSLATE_NOOP("Form1", "Più veloce")}, .tip = key, .heardAt = speed},
         {.command = Command::Slower, .keys = {plain(Qt::Key_Minus)}, .keyText = QT_TRANSLATE_NOOP("Keys", "-"),
          .repeats = true, .controls = [](const Form1& f) { return Controls{f.Btminus}; },
-         .spoken = {QT_TRANSLATE_NOOP("Form1", "Più lento")}, .tip = key},
+         .spoken = {QT_TRANSLATE_NOOP("Form1", "Più lento")}, .tip = key, .heardAt = speed},
         {.command = Command::Wider, .keys = {plain(Qt::Key_A)}, .keyText = QT_TRANSLATE_NOOP("Keys", "A"),
          .help = QT_TRANSLATE_NOOP("Keys", "allarga, restringe la spira (\"Spira\")"), .repeats = true,
          .controls = [](const Form1& f) { return Controls{f.BtRight}; },

@@ -71,8 +71,9 @@ struct CommandRow {
     bool dialog = false;                      // from the menu, once the menu has gone
     bool (*checked)(const Form1&) = nullptr;  // a menu item that is on or off
     const char* helpKeys = nullptr;           // the key help's keys when not keyText ("1 … 8")
-    // Where the focus goes once it has run, so that the new state is heard
-    // (it has no control of its own to take the focus). nullptr: it stays.
+    // Where the focus goes once it has run, so that the new state is heard:
+    // for a command without a control of its own, or whose control does not
+    // tell the state (the speed's buttons). nullptr: the control, or it stays.
     QWidget* (*heardAt)(Form1&) = nullptr;
 };
 

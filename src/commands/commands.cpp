@@ -56,7 +56,8 @@ void Commands::run(Command c) {
         if (!usable(w_, b)) return;
         b->click();
         // The focus follows, so that the new state is heard.
-        if (usable(w_, b)) b->setFocus(Qt::ShortcutFocusReason);
+        QWidget* heard = row.heardAt ? row.heardAt(w_) : b;
+        if (usable(w_, b) && heard && heard->isVisibleTo(&w_)) heard->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     if (row.run) {

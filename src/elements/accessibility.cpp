@@ -249,7 +249,9 @@ public:
         // The reading in the name too: a screen reader speaks the name of
         // what has the focus, and a change of it, but not its description.
         if (t == QAccessible::Name)
-            return readout()->text().isEmpty() ? readout()->name() : readout()->name() + QStringLiteral(", ") + readout()->text();
+            return readout()->text().isEmpty() || readout()->more()
+                       ? readout()->name()
+                       : readout()->name() + QStringLiteral(", ") + readout()->text();
         if (t == QAccessible::Value || t == QAccessible::Description) return readout()->text();
         return {};
     }
@@ -260,6 +262,13 @@ public:
     }
     QAccessibleInterface* parent() const override {
         return shownNode(static_cast<ClientArea*>(widget()->parentWidget()));
+    }
+    // With steps, the readout's own value and actions (a value is spoken as it
+    // changes under the focus); without, the widget's.
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (readout()->more() && (t == QAccessible::ValueInterface || t == QAccessible::ActionInterface))
+            return accessibleFor(readout())->interface_cast(t);
+        return QAccessibleWidget::interface_cast(t);
     }
 };
 

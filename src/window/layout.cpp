@@ -163,6 +163,8 @@ void Form1::buildLayout() {
         client->add<Readout>(712, 456, 41, 73, QCoreApplication::translate("Form1", "Velocità"), 0, 10);
     speedLevel->setSteps(BtPlus, Btminus);
     speedLevel->setAccessibleRole(QAccessible::Slider);
+    // A slider with the focus is heard as its value changes; the buttons are not.
+    speedLevel->setFocusable(QRect(712, 456, 41, 73));
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.
