@@ -114,6 +114,18 @@ TEST_F(SpeechTest, SpeedIsASliderWorkedByItsButtonsAndTheMeterOffersNoAction) {
     EXPECT_EQ(w->state.Speed, 1);
     speed->valueInterface()->setCurrentValue(4);
     EXPECT_EQ(w->state.Speed, 4) << "a value set is reached through +";
+    // With the focus, the arrows step it as they step a slider.
+    QWidget* slider = w->speech().speedLevel()->focusWidget();
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    const struct {
+        Qt::Key key;
+        double speed;
+    } arrows[] = {{Qt::Key_Up, 5}, {Qt::Key_Right, 6}, {Qt::Key_Down, 5}, {Qt::Key_Left, 4}};
+    for (const auto& a : arrows) {
+        QTest::keyClick(slider, a.key);
+        EXPECT_EQ(w->state.Speed, a.speed) << a.key;
+    }
     w->ChH->click();
     EXPECT_TRUE(steps->actionNames().isEmpty()) << "held: no step is offered";
     // Qt's bridge steps what has a value by its step, or else by its range: neither is there to step.

@@ -4,7 +4,9 @@
 #include "elements/client_area.h"
 #include "elements/focus_ring.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 Readout::Readout(GraphicOwner* owner, float left, float top, float width, float height, QString name, double minimum,
@@ -45,6 +47,21 @@ ReadoutFocus::ReadoutFocus(Readout* readout, QWidget* area) : QWidget(area), rea
     setFocusPolicy(Qt::TabFocus);
     // The right button and the clicks belong to the meter beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ReadoutFocus::keyPressEvent(QKeyEvent* e) {
+    QAbstractButton* b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: b = readout_->more(); break;
+    case Qt::Key_Down:
+    case Qt::Key_Left: b = readout_->less(); break;
+    default: break;
+    }
+    if (!b) return QWidget::keyPressEvent(e);
+    // As a click would: only a button the user could press.
+    if (b->isEnabled() && b->isVisible()) b->click();
+    e->accept();
 }
 
 void ReadoutFocus::paintEvent(QPaintEvent*) {

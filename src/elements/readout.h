@@ -60,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // A readout with steps answers the arrow keys as a slider does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Readout* readout_;
