@@ -30,10 +30,9 @@ protected:
 
 TEST_F(Keyboard, TabReachesEveryShownControl) {
     std::set<QWidget*> seen = tabRound();
-    for (QWidget* c : std::initializer_list<QWidget*>{w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6,
-                                                      w->Opt7, w->BtPlus, w->Btminus, w->ChH,
-                                                      w->speech().speedLevel()->focusWidget(),
-                                                      w->speech().meterValue()->focusWidget()})
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7, w->BtPlus, w->Btminus, w->ChH,
+             w->speech().speedLevel()->focusWidget(), w->speech().meterValue()->focusWidget()})
         EXPECT_EQ(seen.count(c), 1u) << c->accessibleName().toStdString();
     w->Opt1->click();
     seen = tabRound();

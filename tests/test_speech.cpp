@@ -256,7 +256,8 @@ TEST_F(SpeechTest, KeysForTheTimeBaseAndTheFluxAreHeardOnTheOscilloscope) {
         EXPECT_EQ(description(), c.heard);
     }
     w->OpOs3->click();
-    EXPECT_EQ(read(), QStringLiteral("200 ms/div   0%1 u/div").arg(tenth)) << "the gain's own control is heard; this follows";
+    EXPECT_EQ(read(), QStringLiteral("200 ms/div   0%1 u/div").arg(tenth))
+        << "the gain's own control is heard; this follows";
     EXPECT_EQ(iface(reached)->text(QAccessible::Name), QStringLiteral("Scala dell'oscilloscopio, ") + read());
     EXPECT_TRUE(iface(reached)->state().focusable);
     EXPECT_EQ(iface(reached)->valueInterface(), nullptr) << "read only: nothing to raise or lower";

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "commands/command_table.h"
 
+#include "elements/readout.h"
 #include "export/exporter.h"
 #include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
-#include "elements/readout.h"
-#include "speech/speech.h"
 #include "presenter/scene_presenter.h"
+#include "speech/speech.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -205,7 +205,8 @@ void ScenePresenter::moveCentred() {
             return int(std::clamp<qint64>(at + (room - size) / 2, -(1 << 24), 1 << 24));
         };
         const QSize outer = window_.size() + frameExtra();
-        askedAt_ = QPoint(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
+        askedAt_ =
+            QPoint(centre(area.x(), area.width(), outer.width()), centre(area.y(), area.height(), outer.height()));
         window_.move(askedAt_);
     }
 }

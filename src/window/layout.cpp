@@ -131,7 +131,8 @@ void Form1::buildLayout() {
     // The screen's settings as a screen reader hears them; after the options in the Tab order.
     const QRect screenBox(0, 0, 495, kScopeRows);
     Readout* scopeSettings = scope->add<Readout>(screenBox.x(), screenBox.y(), screenBox.width(), screenBox.height(),
-                                                 QCoreApplication::translate("Form1", "Scala dell'oscilloscopio"), 0, 0);
+                                                 QCoreApplication::translate("Form1", "Scala dell'oscilloscopio"), 0,
+                                                 0);
     scopeSettings->setFocusable(screenBox);
 
     // Meter panel: the needle pivot lies below its client area.
