@@ -47,6 +47,11 @@ QAbstractButton* target(const std::vector<QAbstractButton*>& controls) {
     return chosen == controls.end() || chosen + 1 == controls.end() ? controls.front() : *(chosen + 1);
 }
 
+// The focus follows, so that the new state is heard.
+void hearAt(const QWidget& window, QWidget* at) {
+    if (at && at->isVisibleTo(&window)) at->setFocus(Qt::ShortcutFocusReason);
+}
+
 }  // namespace
 
 void Commands::run(Command c) {
@@ -55,16 +60,13 @@ void Commands::run(Command c) {
         QAbstractButton* b = target(row.controls(w_));
         if (!usable(w_, b)) return;
         b->click();
-        // The focus follows, so that the new state is heard.
-        QWidget* heard = row.heardAt ? row.heardAt(w_) : b;
-        if (usable(w_, b) && heard && heard->isVisibleTo(&w_)) heard->setFocus(Qt::ShortcutFocusReason);
+        if (usable(w_, b)) hearAt(w_, row.heardAt ? row.heardAt(w_) : b);
         return;
     }
     if (row.run) {
         if (row.enabled && !row.enabled(w_)) return;
         row.run(w_);
-        if (QWidget* heard = row.heardAt ? row.heardAt(w_) : nullptr; heard && heard->isVisibleTo(&w_))
-            heard->setFocus(Qt::ShortcutFocusReason);
+        if (row.heardAt) hearAt(w_, row.heardAt(w_));
         return;
     }
     switch (c) {

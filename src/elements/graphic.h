@@ -68,6 +68,8 @@ public:
     BoxGraphic(GraphicOwner* owner, float left, float top, float width, float height);
     float left() const { return left_; }
     float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
     void setLeft(float v);
     void setTop(float v);
     QRect bounds() const override;

@@ -36,11 +36,11 @@ void Readout::announce() {
     QAccessible::updateAccessibility(&named);
 }
 
-void Readout::setFocusable(const QRect& box) {
+void Readout::setFocusable() {
     auto* area = dynamic_cast<ClientArea*>(owner_);
     if (!area || focus_) return;
     focus_ = new ReadoutFocus(this, area);
-    area->placeChild(focus_, ElementBox{float(box.x()), float(box.y()), float(box.width()), float(box.height())});
+    area->placeChild(focus_, ElementBox{left(), top(), width(), height()});
 }
 
 ReadoutFocus::ReadoutFocus(Readout* readout, QWidget* area) : QWidget(area), readout_(readout) {

@@ -41,7 +41,7 @@ public:
     QAbstractButton* less() const { return less_; }
     // Reached with Tab (the meter's reading): a widget over the box takes the
     // focus, shows the focus ring and stands for the readout in the tree.
-    void setFocusable(const QRect& box);
+    void setFocusable();
     QWidget* focusWidget() const { return focus_; }
 
 private:

@@ -129,11 +129,9 @@ void Form1::buildLayout() {
     OpOSA = new OptionButton(Frame2->client(), fineBox(8, 8, 41, 49), tr("c.a."), coupling, true);
     OpOsC = new OptionButton(Frame2->client(), fineBox(8, 56, 41, 49), tr("c.c."), coupling, false);
     // The screen's settings as a screen reader hears them; after the options in the Tab order.
-    const QRect screenBox(0, 0, 495, kScopeRows);
-    Readout* scopeSettings = scope->add<Readout>(screenBox.x(), screenBox.y(), screenBox.width(), screenBox.height(),
-                                                 QCoreApplication::translate("Form1", "Scala dell'oscilloscopio"), 0,
-                                                 0);
-    scopeSettings->setFocusable(screenBox);
+    Readout* scopeSettings = scope->add<Readout>(
+        0, 0, 495, kScopeRows, QCoreApplication::translate("Form1", "Scala dell'oscilloscopio"), 0, 0);
+    scopeSettings->setFocusable();
 
     // Meter panel: the needle pivot lies below its client area.
     Pc6 = new PictureBox(client, ElementBox{336, 272, 352, 153}, Border::Thin, kWindowBackground, kFine, false);
@@ -145,7 +143,7 @@ void Form1::buildLayout() {
     Label1 = meter->add<Label>(120, 1680, 615, 375, QStringLiteral("mV"), labelStyle(13.5));
     Readout* meterValue = meter->add<Readout>(0, 0, 352 * kFine, 153 * kFine,
                                               QCoreApplication::translate("Form1", "Lettura dello strumento"), -25, 25);
-    meterValue->setFocusable(QRect(0, 0, 352 * kFine, 153 * kFine));
+    meterValue->setFocusable();
 
     // Pitch panel.
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
@@ -165,7 +163,7 @@ void Form1::buildLayout() {
     speedLevel->setSteps(BtPlus, Btminus);
     speedLevel->setAccessibleRole(QAccessible::Slider);
     // A slider with the focus is heard as its value changes; the buttons are not.
-    speedLevel->setFocusable(QRect(712, 456, 41, 73));
+    speedLevel->setFocusable();
     ChH = new CheckBox(client, ElementBox{712, 544, 41, 33}, tr("Hold"), small);
 
     // Description panel.
