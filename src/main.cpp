@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         std::fputs(options.err.toLocal8Bit().constData(), stderr);
         return options.exitCode;
     }
-    if (!displayAvailable(argc, argv, options.language)) return 1;
+    std::shared_ptr<void> probe;  // the check's own connection, until Qt has one
+    if (!displayAvailable(argc, argv, options.language, &probe)) return 1;
     leaveSilentSessionBus(options.language);
     limitScaleFactor();
     const double scaleFactor = takeScaleFactor();
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     // -reverse, -stylesheet) are never taken from it.
     int qtArgc = std::min(argc, 1);
     QApplication app(qtArgc, argv);
+    probe.reset();
     endOnTerminationSignals(&app, [](int signal) { QCoreApplication::exit(128 + signal); });
     const QPalette desktop = QApplication::palette();
     configureApplication(app, options.language);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -58,6 +60,32 @@ TEST(Startup, ASessionBusThatNeverAnswersDelaysNoWindow) {
     const QString out = app.output();
     EXPECT_EQ(out.count(QStringLiteral("il bus di sessione non risponde")), 1) << out.toStdString();
     EXPECT_EQ(app.close(), 0) << app.output().toStdString();
+}
+
+// Xvfb as xvfb-run starts it resets when its last client leaves: the
+// program's own display check must not be that client, or Qt, connecting in
+// that moment, finds no display and aborts.
+TEST(Startup, AServerThatResetsWhenItsLastClientLeavesStillGetsTheWindow) {
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        XServer x(1280, 800, /*resets=*/true);
+        ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+        QThread::msleep(800);  // the reset our own probe caused is over
+        QProcess app;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), x.display());
+        e.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        e.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        app.setProcessEnvironment(e);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(program(), {QStringLiteral("--palette"), QStringLiteral("projector")});
+        ASSERT_TRUE(app.waitForStarted(10000));
+        // Nobody else connects: the program alone decides whether the server resets.
+        EXPECT_FALSE(app.waitForFinished(4000)) << app.readAll().toStdString();
+        app.kill();
+        app.waitForFinished(5000);
+    }
 }
 
 struct Conf {

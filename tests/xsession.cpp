@@ -29,17 +29,21 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer(int width, int height) {
+XServer::XServer(int width, int height, bool resets) {
     XSetErrorHandler(ignoreErrors);
     for (int n = 90 + int(QCoreApplication::applicationPid() % 50); n < 400; n += 7) {
         if (!displayFree(n)) continue;
         const QString name = QStringLiteral(":%1").arg(n);
         xvfb_.setProgram(QStringLiteral("Xvfb"));
-        xvfb_.setArguments({name, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(width).arg(height), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"),
-                            // Without it Xvfb resets when our probe disconnects and refuses the program for a moment.
-                            QStringLiteral("-noreset")});
+        QStringList arguments{name,
+                              QStringLiteral("-screen"),
+                              QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(width).arg(height),
+                              QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")};
+        // Without it Xvfb resets when our probe disconnects and refuses the program for a moment.
+        if (!resets) arguments << QStringLiteral("-noreset");
+        xvfb_.setArguments(arguments);
         xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         xvfb_.start();
         if (!xvfb_.waitForStarted(5000)) return;

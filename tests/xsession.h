@@ -14,7 +14,8 @@
 
 class XServer {
 public:
-    explicit XServer(int width = 1280, int height = 800);
+    // resets: as Xvfb starts by default, resetting whenever its last client leaves.
+    explicit XServer(int width = 1280, int height = 800, bool resets = false);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -96,10 +96,11 @@ QStringList installedPlatforms() {
     return keys;
 }
 
-bool xDisplayOpens(const QString& name) {
+bool xDisplayOpens(const QString& name, std::shared_ptr<void>* keepOpen) {
     Display* d = XOpenDisplay(name.toLocal8Bit().constData());
     if (!d) return false;
-    XCloseDisplay(d);
+    if (keepOpen) *keepOpen = std::shared_ptr<void>(d, [](void* p) { XCloseDisplay(static_cast<Display*>(p)); });
+    else XCloseDisplay(d);
     return true;
 }
 
@@ -119,8 +120,8 @@ bool waylandSocketAnswers(const QString& name) {
 }
 
 // Why the platform cannot start, in the language of texts, or nothing when it can.
-QString problem(const QString& platform, int argc, char** argv, const QStringList& installed,
-                const QTranslator& texts) {
+QString problem(const QString& platform, int argc, char** argv, const QStringList& installed, const QTranslator& texts,
+                std::shared_ptr<void>* keepOpen) {
     const QString key = platform.section(QLatin1Char(':'), 0, 0);
     const QString name = QLatin1String(kName);
     const auto say = [&texts](const char* source) { return programText(texts, "Display", source); };
@@ -133,7 +134,7 @@ QString problem(const QString& platform, int argc, char** argv, const QStringLis
     if (key.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
         display = qtOption(argc, argv, "display");
         if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
-        reached = !display.isEmpty() && xDisplayOpens(display);
+        reached = !display.isEmpty() && xDisplayOpens(display, keepOpen);
     } else if (key.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
         display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
         reached = waylandSocketAnswers(display);
@@ -153,13 +154,13 @@ QString problem(const QString& platform, int argc, char** argv, const QStringLis
 
 }  // namespace
 
-bool displayAvailable(int argc, char** argv, const QString& language) {
+bool displayAvailable(int argc, char** argv, const QString& language, std::shared_ptr<void>* keepOpen) {
     const QStringList installed = installedPlatforms();
     QTranslator texts;
     loadProgramTexts(texts, language);
     QString first;
     for (const QString& platform : candidates(argc, argv)) {
-        const QString why = problem(platform, argc, argv, installed, texts);
+        const QString why = problem(platform, argc, argv, installed, texts, keepOpen);
         if (why.isEmpty()) return true;
         if (first.isEmpty()) first = why;
     }
