@@ -287,4 +287,22 @@ TEST_F(FailedWrite, FullDiskKeepsTheOldFileAndSaysWhy) {
     expectOldFileAndMessage(folder, old, "il disco è pieno");
 }
 
+// A disk with a little room left: a file under Qt's 16 KB write buffer used
+// to be cut at the room there was and renamed over the old one, unreported.
+TEST_F(FailedWrite, NearlyFullDiskKeepsTheOldFileAtAnySize) {
+    w->Opt4->click();
+    run(5);
+    w->show();
+    const QString folder = dir.filePath(QStringLiteral("quasi"));
+    if (!mountTmpfs(folder, QStringLiteral("size=16k"))) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const QString old = folder + QStringLiteral("/vecchio.csv");
+    writeFile(old, "old");
+    writeFile(folder + QStringLiteral("/riempitivo"), QByteArray(8192, 'x'));
+    for (const int size : {6000, 12000, 40000}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(w->exporter().exportTraces(old, QByteArray(size, ';')));
+        expectOldFileAndMessage(folder, old, "il disco è pieno");
+    }
+}
+
 }  // namespace

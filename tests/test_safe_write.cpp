@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -241,6 +242,47 @@ TEST_F(Save, PicturesShowNoFocusRingAndNoHover) {
     }
     // The marks are there on screen: the comparison above means something.
     EXPECT_FALSE(grabImage(w->client) == clean);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes fail past a size limit (as on a disk that fills up): under Qt's write
+// buffer and over it, the save fails and the old bytes stay. A buffered save
+// used to pass the cut copy off as whole.
+TEST(SaveAtomically, AWriteCutShortFailsAndKeepsTheOldFileAtAnySize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tracce.csv"));
+    const QByteArray old = "vecchio;1,0\r\n";
+    writeFile(path, old);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldAction = signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldAction);
+    });
+    for (const int size : {4097, 6000, 16383, 16384, 40000}) {
+        SCOPED_TRACE(size);
+        rlimit cut = before;
+        cut.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+        const SaveResult result = saveAtomically(path, QByteArray(size, 'x'));
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_FALSE(result.ok());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tracce.csv")})
+            << "no temporary left";
+        EXPECT_TRUE(saveFailureText(result, path).contains(QString::fromUtf8("è rimasto com'era")));
+    }
+    // Under the limit the same call writes the file whole.
+    ASSERT_TRUE(saveAtomically(path, QByteArray(3000, 'y')).ok());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(3000, 'y'));
 }
 
 }  // namespace

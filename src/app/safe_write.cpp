@@ -40,12 +40,16 @@ SaveResult saveAtomically(const QString& path, const QByteArray& data) {
     if (temporaryNameTooLong(path)) return {SaveOutcome::NameTooLong, {}};
     QSaveFile file(path);
     const QString folder = QFileInfo(path).absolutePath();
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write reports success, and the flush that fails
+    // inside commit() goes unreported in Qt 6.4, which would rename a cut copy
+    // over the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QFileInfo dir(folder);
         const bool shut = dir.isDir() && !dir.isWritable();
         return {shut ? SaveOutcome::FolderShut : SaveOutcome::Failed, file.errorString()};
     }
-    if (file.write(data) == data.size() && file.commit()) return {};
+    if (file.write(data) == data.size() && file.flush() && file.error() == QFileDevice::NoError && file.commit())
+        return {};
     const QString detail = file.errorString();
     const qint64 room = QStorageInfo(folder).bytesAvailable();
     return {room >= 0 && room < data.size() ? SaveOutcome::DiskFull : SaveOutcome::Failed, detail};
