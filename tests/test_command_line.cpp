@@ -150,6 +150,9 @@ TEST(DisplayScale, EverySourceGivesAFactorWithinTheRangeAndOneLineWhenRefused) {
         {"QT_SCREEN_SCALE_FACTORS", "\x1b[2J", 1,
          "velmorin: QT_SCREEN_SCALE_FACTORS=\\e[2J non valido; uso 1 (ammessi da 1 a 4)\n"},
         {"QT_SCREEN_SCALE_FACTORS", "nessuno=3", 1, nullptr},  // another screen's
+        // Several refused entries, an empty one among them: still one line.
+        {"QT_SCREEN_SCALE_FACTORS", "100;0.1;X=", 4,
+         "velmorin: QT_SCREEN_SCALE_FACTORS=100;0.1;X= non valido; uso 4;1;X=1 (ammessi da 1 a 4)\n"},
         {"QT_SCALE_FACTOR", "3", 3, nullptr},
         {"QT_SCALE_FACTOR", "20", 4, "velmorin: QT_SCALE_FACTOR=20 non valido; uso 4 (ammessi da 1 a 4)\n"},
         {"QT_SCALE_FACTOR", "0.25", 1, "velmorin: QT_SCALE_FACTOR=0.25 non valido; uso 1 (ammessi da 1 a 4)\n"},

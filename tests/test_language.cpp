@@ -11,12 +11,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -66,13 +69,46 @@ TEST(LanguageChoice, OptionTable) {
     EXPECT_EQ(programLanguages(), (QStringList{"it", "de", "en", "es", "fr"}));
 }
 
+// A command-line error speaks the language --language asks for, wherever the
+// error stands beside it; palettes, like languages, in any case.
+TEST(LanguageChoice, ErrorsInTheChosenLanguageWhateverComesBeforeOrAfter) {
+    const struct {
+        QStringList args;
+        const char* said;
+    } cases[] = {
+        {{"--language", "de", "--bogus"}, "velmorin: unbekannte Option 'bogus'."},
+        {{"--bogus", "--language", "de"}, "velmorin: unbekannte Option 'bogus'."},
+        {{"--language", "de", "--zoom"}, "velmorin: nach '--zoom' fehlt der Wert."},
+        {{"--language", "DE", "x"}, "velmorin: unerwartetes Argument 'x'"},
+        {{"--language=fr", "--fullscreen=1"}, "velmorin: l'option '--fullscreen' ne prend pas de valeur."},
+        {{"--language", "en", "--zoom", "50"}, "velmorin: --zoom wants a whole number from 100 to 300, not '50'."},
+        {{"--language", "es", "--palette", "nessuna"}, "velmorin: --palette "},
+        {{"--language", "xx", "--bogus"}, "velmorin: opzione sconosciuta 'bogus'."},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.args.join(' ').toStdString();
+        const CommandLine r = parseCommandLine(QStringList{"velmorin"} + c.args);
+        EXPECT_TRUE(r.exit) << name;
+        EXPECT_EQ(r.err.count('\n'), 1) << name;
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.said))) << name << ": " << r.err.toStdString();
+    }
+    EXPECT_FALSE(parseCommandLine({"velmorin", "--language", "es", "--palette", "nessuna"})
+                     .err.contains(QStringLiteral("vuole")));
+    for (const char* palette : {"Projector", "COLORBLIND", " classic "}) {
+        const CommandLine r = parseCommandLine({"velmorin", "--palette", palette});
+        EXPECT_FALSE(r.exit) << palette << ": " << r.err.toStdString();
+        EXPECT_EQ(r.palette, QString::fromLatin1(palette).trimmed().toLower());
+    }
+}
+
 struct Outcome {
     int code = -1;
     bool crashed = true;
     QString out, err;
 };
 
-Outcome runProgram(const QStringList& args, const QStringList& set, const QStringList& unset = {}) {
+Outcome runProgram(const QStringList& args, const QStringList& set, const QStringList& unset = {},
+                   const QString& program = buildDir() + QStringLiteral("/velmorin")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& var : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
@@ -80,7 +116,7 @@ Outcome runProgram(const QStringList& args, const QStringList& set, const QStrin
     for (const QString& var : unset) env.remove(var);
     for (const QString& kv : set) env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
-    p.start(buildDir() + QStringLiteral("/velmorin"), args);
+    p.start(program, args);
     Outcome r;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -150,6 +186,12 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
         {{"--zoom", "150"}, {"DISPLAY=:99999", "QT_QPA_PLATFORM=xcb"}, {}, "lo schermo ':99999' non risponde"},
         {{}, {"DISPLAY=:99999", "QT_QPA_PLATFORM=nowhere"}, {}, "velmorin: Qt non ha la piattaforma 'nowhere'"},
         {{}, {"QT_QPA_PLATFORM=xcb"}, {"DISPLAY"}, "DISPLAY non"},
+        // Named but no platform at all, and platforms that are there but cannot start here: no abort.
+        {{"--language", "de"}, {"QT_QPA_PLATFORM=;"}, {"DISPLAY"}, "velmorin: QT_QPA_PLATFORM=';' nennt keine"},
+        {{"--language", "en"},
+         {"QT_QPA_PLATFORM=linuxfb:fb=/dev/null"},
+         {"DISPLAY"},
+         "velmorin: Qt's platform 'linuxfb:fb=/dev/null' did not start"},
     };
     for (const auto& c : cases) {
         const std::string name = (c.args + c.set).join(' ').toStdString();
@@ -164,12 +206,60 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
         EXPECT_TRUE(r.err.contains(QLatin1String("xvfb-run")) || r.err.contains(QLatin1String("QT_QPA_PLATFORM")))
             << "says how to start it: " << r.err.toStdString();
     }
+    // Without a GPU these two abort inside Qt; with one they might open on the console.
+    if (!QFileInfo::exists(QStringLiteral("/dev/dri")))
+        for (const char* platform : {"eglfs", "minimalegl"}) {
+            const Outcome r =
+                runProgram({}, {QStringLiteral("QT_QPA_PLATFORM=") + QLatin1String(platform)}, {"DISPLAY"});
+            EXPECT_FALSE(r.crashed) << platform << ": " << r.err.toStdString();
+            EXPECT_EQ(r.code, 1) << platform << ": " << r.err.toStdString();
+            EXPECT_EQ(r.err.count('\n'), 1) << platform << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.startsWith(
+                QStringLiteral("velmorin: la piattaforma '%1' di Qt non è partita").arg(QLatin1String(platform))))
+                << r.err.toStdString();
+        }
     // Neither asks for a display.
     for (const char* option : {"--help", "--version"}) {
         const Outcome r = runProgram({QLatin1String(option)}, {}, {"DISPLAY", "QT_QPA_PLATFORM"});
         EXPECT_FALSE(r.crashed) << option;
         EXPECT_EQ(r.code, 0) << option;
         EXPECT_TRUE(r.err.isEmpty()) << option << ": " << r.err.toStdString();
+    }
+}
+
+// A Wayland desktop where Debian's qt6-wayland is missing: the line says what
+// to install, in the user's language, and names no variable the user never set.
+TEST(NoDisplay, AWaylandDesktopWithoutQtsWaylandPluginIsToldWhatToInstall) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("plugins/platforms")));
+    const QString copy = dir.filePath(QStringLiteral("velmorin"));
+    ASSERT_TRUE(QFile::copy(buildDir() + QStringLiteral("/velmorin"), copy));
+    const QString xcb = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
+    ASSERT_TRUE(QFile::link(xcb, dir.filePath(QStringLiteral("plugins/platforms/libqxcb.so"))));
+    QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=plugins\n");
+    conf.close();
+    const QStringList wayland{"WAYLAND_DISPLAY=wayland-velmorin-test", "XDG_SESSION_TYPE=wayland",
+                              "QT_PLUGIN_PATH=", "QT_QPA_PLATFORM_PLUGIN_PATH="};
+    const struct {
+        QStringList args, set;
+        const char* says;
+        bool namesTheVariable;
+    } cases[] = {
+        {{}, wayland, "velmorin: per aprire la finestra su Wayland manca il pacchetto qt6-wayland", false},
+        {{"--language", "en"}, wayland, "velmorin: to open the window on Wayland the package qt6-wayland", false},
+        {{"--language", "fr"}, wayland + QStringList{"QT_QPA_PLATFORM=wayland"}, "qt6-wayland", true},
+    };
+    for (const auto& c : cases) {
+        const std::string name = (c.args + c.set).join(' ').toStdString();
+        const Outcome r = runProgram(c.args, c.set, {"DISPLAY", "QT_QPA_PLATFORM"}, copy);
+        EXPECT_FALSE(r.crashed) << name;
+        EXPECT_EQ(r.code, 1) << name << ": " << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String("sudo apt install qt6-wayland"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.contains(QLatin1String("QT_QPA_PLATFORM")), c.namesTheVariable) << r.err.toStdString();
     }
 }
 

@@ -290,7 +290,7 @@ TEST(Palette, OnTheCommandLineAndRefusedLikeABadZoom) {
         {{}, 0, "classic"},
         {{"--palette", "projector"}, 0, "projector"},
         {{"--palette=colorblind"}, 0, "colorblind"},
-        {{"--palette", "Projector"}, 2, ""},
+        {{"--palette", "Projector"}, 0, "projector"},  // as --language: any case
         {{"--palette", ""}, 2, ""},
     };
     for (const auto& c : cases) {

@@ -62,4 +62,34 @@ TEST(RealWindow, PastingFromAnEmptyClipboardOrSelectionLeavesTheProgramRunning) 
     EXPECT_EQ(app.close(), 0) << app.output().toStdString();
 }
 
+// Without a window manager any client may size any window: the phasor view
+// keeps its own size, as the main window keeps within the desktop, rather
+// than a backing image of 32767 x 32767 pixels.
+TEST(RealWindow, ThePhasorViewKeepsItsSizeWhenAnotherClientResizesIt) {
+    XServer x(1280, 800);
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    RunningProgram app(x, program());
+    ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
+    app.click(500, 40);
+    const QString title = QStringLiteral("Diagramma dei fasori");
+    app.key(QStringLiteral("v"));
+    ASSERT_TRUE(app.waitForTitle(title));
+    const QDeadlineTimer placed(5000);
+    while (app.frameGeometryOf(title).isEmpty() && !placed.hasExpired()) QThread::msleep(50);
+    const QRect own = app.frameGeometryOf(title);
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(own)) << own.x() << "," << own.y();
+    app.resizeWindow(title, QSize(32767, 32767));
+    const QDeadlineTimer deadline(8000);
+    QSize now;
+    do {
+        QThread::msleep(100);
+        now = app.frameGeometryOf(title).size();
+    } while (now != own.size() && !deadline.hasExpired());
+    EXPECT_EQ(now, own.size());
+    EXPECT_TRUE(app.running());
+    EXPECT_LT(residentKiB(app.pid()), 512 * 1024) << "no backing image of 4 GB";
+    EXPECT_EQ(app.close(), 0) << app.output().toStdString();
+}
+
 }  // namespace

@@ -13,28 +13,6 @@
 
 namespace {
 
-// A window manager on the server's display, for as long as it lives.
-class WindowManager {
-public:
-    explicit WindowManager(const XServer& server) {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("DISPLAY"), server.display());
-        wm_.setProcessEnvironment(e);
-        wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        wm_.waitForStarted(5000);
-        QThread::msleep(500);  // openbox takes the screen before the program maps its window
-    }
-    ~WindowManager() {
-        wm_.kill();
-        wm_.waitForFinished(3000);
-    }
-    bool running() const { return wm_.state() == QProcess::Running; }
-
-private:
-    QProcess wm_;
-};
-
 // The frame inside the screen, waited for within a bound: a window manager
 // places and sizes the window a moment after the program asks.
 bool frameSettlesInside(const RunningProgram& app, QRect screen, QRect* last) {
@@ -49,6 +27,13 @@ bool frameSettlesInside(const RunningProgram& app, QRect screen, QRect* last) {
         QThread::msleep(100);
     }
     return false;
+}
+
+// Waits for full screen: the client area is the whole screen.
+bool coversTheScreen(const RunningProgram& app, QRect screen) {
+    const QDeadlineTimer deadline(8000);
+    while (app.geometry() != screen && !deadline.hasExpired()) QThread::msleep(50);
+    return app.geometry() == screen;
 }
 
 std::string show(QRect r) {
@@ -79,7 +64,7 @@ TEST_P(UnderWindowManager, TheWholeFrameStaysOnTheScreen) {
     EXPECT_TRUE(frameSettlesInside(app, screen, &frame)) << "at start: " << show(frame);
 
     app.key(QStringLiteral("F11"));
-    QThread::msleep(600);
+    EXPECT_TRUE(coversTheScreen(app, screen)) << "full screen: " << show(app.geometry());
     app.key(QStringLiteral("F11"));
     EXPECT_TRUE(frameSettlesInside(app, screen, &frame)) << "after full screen and back: " << show(frame);
 
@@ -87,6 +72,54 @@ TEST_P(UnderWindowManager, TheWholeFrameStaysOnTheScreen) {
     EXPECT_TRUE(frameSettlesInside(app, screen, &frame)) << "after a zoom: " << show(frame);
     app.key(QStringLiteral("ctrl+0"));
     EXPECT_TRUE(frameSettlesInside(app, screen, &frame)) << "back at 100 %: " << show(frame);
+    EXPECT_EQ(app.close(), 0);
+}
+
+// The phasor view beside the window stays whole on the screen whatever the
+// window does: opened beside it, after zooms, full screen and back.
+TEST(PhasorViewUnderWindowManager, StaysOnTheScreenThroughZoomAndFullScreen) {
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) GTEST_SKIP() << "openbox missing";
+    XServer server(1920, 1080);
+    ASSERT_TRUE(server.ok());
+    WindowManager wm(server);
+    ASSERT_TRUE(wm.running());
+    RunningProgram app(server, QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"));
+    ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
+    const QRect screen(0, 0, 1920, 1080);
+    QRect frame;
+    ASSERT_TRUE(frameSettlesInside(app, screen, &frame));
+    app.click(500, 40);
+    const QString title = QStringLiteral("Diagramma dei fasori");
+    app.key(QStringLiteral("v"));
+    ASSERT_TRUE(app.waitForTitle(title));
+    // Inside the screen, waited for within a bound: the window manager places it a moment later.
+    const auto viewInside = [&](const char* when) {
+        const QDeadlineTimer deadline(8000);
+        QRect view;
+        do {
+            view = app.frameGeometryOf(title);
+            if (!view.isEmpty() && screen.contains(view)) {
+                QThread::msleep(300);
+                view = app.frameGeometryOf(title);
+                if (screen.contains(view)) return;
+            }
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        ADD_FAILURE() << when << ": the view at " << show(view);
+    };
+    viewInside("opened");
+    EXPECT_FALSE(app.frameGeometryOf(title).intersects(app.frameGeometry())) << "beside the window where there is room";
+    for (const char* zoom : {"ctrl+plus", "ctrl+plus", "ctrl+plus"}) {
+        app.key(QLatin1String(zoom));
+        EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
+        viewInside(zoom);
+    }
+    app.key(QStringLiteral("F11"));
+    EXPECT_TRUE(coversTheScreen(app, screen));
+    viewInside("full screen");
+    app.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
+    viewInside("back from full screen");
     EXPECT_EQ(app.close(), 0);
 }
 

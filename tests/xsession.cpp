@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <vector>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -71,6 +73,28 @@ XServer::~XServer() {
     }
 }
 
+WindowManager::WindowManager(const XServer& server) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), server.display());
+    wm_.setProcessEnvironment(e);
+    wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    wm_.waitForStarted(5000);
+    // openbox takes the screen before the program maps its window: it owns the WM selection then.
+    Display* d = XOpenDisplay(server.display().toLatin1().constData());
+    const QDeadlineTimer deadline(10000);
+    if (d) {
+        const Atom selection = XInternAtom(d, "WM_S0", False);
+        while (!deadline.hasExpired() && running() && XGetSelectionOwner(d, selection) == None) QThread::msleep(50);
+        XCloseDisplay(d);
+    }
+}
+
+WindowManager::~WindowManager() {
+    wm_.kill();
+    wm_.waitForFinished(3000);
+}
+
 RunningProgram::RunningProgram(const XServer& server, const QString& program, const QStringList& env,
                                const QStringList& args)
     : display_(server.display()) {
@@ -120,18 +144,111 @@ static Window findOurs(Display* d, Window w, int depth) {
     return found;
 }
 
+// Every mapped window of the program among the children of w and theirs.
+static void collectOurs(Display* d, Window w, int depth, std::vector<Window>* out) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XClassHint hint{};
+        XWindowAttributes attrs{};
+        bool ours = false;
+        if (XGetClassHint(d, children[i], &hint)) {
+            ours = hint.res_class && QByteArray(hint.res_class).toLower() == "velmorin";
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+        }
+        if (ours && XGetWindowAttributes(d, children[i], &attrs) && attrs.map_state == IsViewable)
+            out->push_back(children[i]);
+        else if (depth > 0) collectOurs(d, children[i], depth - 1, out);
+    }
+    if (children) XFree(children);
+}
+
+static QString titleOf(Display* d, Window w) {
+    XTextProperty prop{};
+    if (!XGetWMName(d, w, &prop) || !prop.value) return {};
+    const QString t = QString::fromUtf8(reinterpret_cast<const char*>(prop.value), int(prop.nitems));
+    XFree(prop.value);
+    return t;
+}
+
+// Whether the grab shows a painted scene: an unpainted window is one colour.
+static bool painted(const QImage& shot) {
+    if (shot.isNull()) return false;
+    QList<QRgb> seen;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7)
+            if (const QRgb c = shot.pixel(x, y); !seen.contains(c) && (seen << c).size() >= 4) return true;
+    return false;
+}
+
 bool RunningProgram::waitForWindow(int timeoutMs) {
     Display* d = asDisplay(dpy_);
     if (!d) return false;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired() && running()) {
         window_ = findOurs(d, DefaultRootWindow(d), 2);
-        if (window_) {
-            QThread::msleep(300);  // let the first paint reach the screen
-            return true;
-        }
+        // Mapped is not yet painted: on a busy machine the first grab can still be black.
+        if (window_ && painted(grab())) return true;
         QThread::msleep(50);
     }
+    return false;
+}
+
+QStringList RunningProgram::windowTitles() const {
+    Display* d = asDisplay(dpy_);
+    std::vector<Window> ours;
+    if (d) collectOurs(d, DefaultRootWindow(d), 2, &ours);
+    QStringList titles;
+    for (Window w : ours) titles << titleOf(d, w);
+    return titles;
+}
+
+QRect RunningProgram::frameGeometryOf(const QString& title) const {
+    Display* d = asDisplay(dpy_);
+    std::vector<Window> ours;
+    if (d) collectOurs(d, DefaultRootWindow(d), 2, &ours);
+    for (Window w : ours) {
+        if (titleOf(d, w) != title) continue;
+        XWindowAttributes attrs{};
+        if (!XGetWindowAttributes(d, w, &attrs)) return {};
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        QMargins m;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+        if (XGetWindowProperty(d, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+                Success &&
+            data && format == 32 && count == 4) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        if (data) XFree(data);
+        return QRect(x, y, attrs.width, attrs.height).marginsAdded(m);
+    }
+    return {};
+}
+
+void RunningProgram::resizeWindow(const QString& title, QSize size) const {
+    Display* d = asDisplay(dpy_);
+    std::vector<Window> ours;
+    if (d) collectOurs(d, DefaultRootWindow(d), 2, &ours);
+    for (Window w : ours)
+        if (titleOf(d, w) == title) XResizeWindow(d, w, unsigned(size.width()), unsigned(size.height()));
+    if (d) XFlush(d);
+}
+
+bool RunningProgram::waitForTitle(const QString& title, bool mapped, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (windowTitles().contains(title) == mapped) return true;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
     return false;
 }
 
@@ -207,6 +324,11 @@ void RunningProgram::click(int x, int y, int button) const {
 
 void RunningProgram::key(const QString& keys) const {
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
+    QThread::msleep(150);
+}
+
+void RunningProgram::type(const QString& text) const {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     QThread::msleep(150);
 }
 

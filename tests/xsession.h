@@ -27,6 +27,19 @@ private:
     QString display_;
 };
 
+// A window manager (openbox) on the server's display, for as long as it lives.
+class WindowManager {
+public:
+    explicit WindowManager(const XServer& server);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool running() const { return wm_.state() == QProcess::Running; }
+
+private:
+    QProcess wm_;
+};
+
 class RunningProgram {
 public:
     // Starts program on the server's display with the extra environment and arguments given.
@@ -47,9 +60,19 @@ public:
     QString title() const;
     // What the screen shows of the window's client area, 0xRRGGBB per pixel.
     QImage grab() const;
+    // The titles of the program's mapped windows (the main window, dialogs, panels), and where the one
+    // of a title stands on the screen with its frame (empty when it is not mapped).
+    QStringList windowTitles() const;
+    QRect frameGeometryOf(const QString& title) const;
+    // Waits until a window of the title is mapped, or is not, within the bound.
+    bool waitForTitle(const QString& title, bool mapped = true, int timeoutMs = 8000) const;
+    // Asks the X server to resize the program's window of that title, as any client may.
+    void resizeWindow(const QString& title, QSize size) const;
     // Clicks at a point of the client area with xdotool, and waits for it to be handled.
     void click(int x, int y, int button = 1) const;
     void key(const QString& keys) const;
+    // Types text as a keyboard would, into whatever has the focus.
+    void type(const QString& text) const;
     // Asks the window to close as its title bar's close button does; the exit code or -1.
     int close(int timeoutMs = 10000);
     bool running() const { return process_.state() != QProcess::NotRunning; }

@@ -219,6 +219,22 @@
         <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
         <translation>%1: der Sitzungsbus antwortet nicht; das Fenster öffnet sich ohne Barrierefreiheit für Bildschirmleser.</translation>
     </message>
+    <message>
+        <source>%1: per aprire la finestra su Wayland manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o avviare una sessione X11</source>
+        <translation>%1: um das Fenster unter Wayland zu öffnen, fehlt das Paket qt6-wayland; es installieren (sudo apt install qt6-wayland) oder eine X11-Sitzung starten</translation>
+    </message>
+    <message>
+        <source>%1: Qt non ha la piattaforma &apos;%2&apos; (QT_QPA_PLATFORM): manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o togliere QT_QPA_PLATFORM</source>
+        <translation>%1: Qt hat keine Plattform &apos;%2&apos; (QT_QPA_PLATFORM): das Paket qt6-wayland fehlt; es installieren (sudo apt install qt6-wayland) oder QT_QPA_PLATFORM entfernen</translation>
+    </message>
+    <message>
+        <source>%1: QT_QPA_PLATFORM=&apos;%2&apos; non nomina una piattaforma; quelle installate: %3</source>
+        <translation>%1: QT_QPA_PLATFORM=&apos;%2&apos; nennt keine Plattform; installiert sind: %3</translation>
+    </message>
+    <message>
+        <source>%1: la piattaforma &apos;%2&apos; di Qt non è partita; avviarlo da una sessione grafica X11 o Wayland (QT_QPA_PLATFORM=xcb o wayland)</source>
+        <translation>%1: die Qt-Plattform &apos;%2&apos; ist nicht gestartet; aus einer grafischen X11- oder Wayland-Sitzung starten (QT_QPA_PLATFORM=xcb oder wayland)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -219,6 +219,22 @@
         <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
         <translation>%1: the session bus does not answer; the window opens without accessibility for screen readers.</translation>
     </message>
+    <message>
+        <source>%1: per aprire la finestra su Wayland manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o avviare una sessione X11</source>
+        <translation>%1: to open the window on Wayland the package qt6-wayland is missing; install it (sudo apt install qt6-wayland) or start an X11 session</translation>
+    </message>
+    <message>
+        <source>%1: Qt non ha la piattaforma &apos;%2&apos; (QT_QPA_PLATFORM): manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o togliere QT_QPA_PLATFORM</source>
+        <translation>%1: Qt has no platform &apos;%2&apos; (QT_QPA_PLATFORM): the package qt6-wayland is missing; install it (sudo apt install qt6-wayland) or unset QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>%1: QT_QPA_PLATFORM=&apos;%2&apos; non nomina una piattaforma; quelle installate: %3</source>
+        <translation>%1: QT_QPA_PLATFORM=&apos;%2&apos; names no platform; those installed: %3</translation>
+    </message>
+    <message>
+        <source>%1: la piattaforma &apos;%2&apos; di Qt non è partita; avviarlo da una sessione grafica X11 o Wayland (QT_QPA_PLATFORM=xcb o wayland)</source>
+        <translation>%1: Qt&apos;s platform &apos;%2&apos; did not start; start it from an X11 or Wayland desktop session (QT_QPA_PLATFORM=xcb or wayland)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

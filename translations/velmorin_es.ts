@@ -219,6 +219,22 @@
         <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
         <translation>%1: el bus de sesión no responde; la ventana se abre sin accesibilidad para los lectores de pantalla.</translation>
     </message>
+    <message>
+        <source>%1: per aprire la finestra su Wayland manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o avviare una sessione X11</source>
+        <translation>%1: para abrir la ventana en Wayland falta el paquete qt6-wayland; instálelo (sudo apt install qt6-wayland) o inicie una sesión X11</translation>
+    </message>
+    <message>
+        <source>%1: Qt non ha la piattaforma &apos;%2&apos; (QT_QPA_PLATFORM): manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o togliere QT_QPA_PLATFORM</source>
+        <translation>%1: Qt no tiene la plataforma &apos;%2&apos; (QT_QPA_PLATFORM): falta el paquete qt6-wayland; instálelo (sudo apt install qt6-wayland) o quite QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>%1: QT_QPA_PLATFORM=&apos;%2&apos; non nomina una piattaforma; quelle installate: %3</source>
+        <translation>%1: QT_QPA_PLATFORM=&apos;%2&apos; no nombra ninguna plataforma; las instaladas: %3</translation>
+    </message>
+    <message>
+        <source>%1: la piattaforma &apos;%2&apos; di Qt non è partita; avviarlo da una sessione grafica X11 o Wayland (QT_QPA_PLATFORM=xcb o wayland)</source>
+        <translation>%1: la plataforma &apos;%2&apos; de Qt no arrancó; inícielo desde una sesión gráfica X11 o Wayland (QT_QPA_PLATFORM=xcb o wayland)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -219,6 +219,22 @@
         <source>%1: il bus di sessione non risponde; la finestra si apre senza accessibilità per i lettori di schermo.</source>
         <translation>%1: le bus de session ne répond pas&#xa0;; la fenêtre s&apos;ouvre sans accessibilité pour les lecteurs d&apos;écran.</translation>
     </message>
+    <message>
+        <source>%1: per aprire la finestra su Wayland manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o avviare una sessione X11</source>
+        <translation>%1: pour ouvrir la fenêtre sous Wayland, il manque le paquet qt6-wayland&#xa0;; l&apos;installer (sudo apt install qt6-wayland) ou ouvrir une session X11</translation>
+    </message>
+    <message>
+        <source>%1: Qt non ha la piattaforma &apos;%2&apos; (QT_QPA_PLATFORM): manca il pacchetto qt6-wayland; installarlo (sudo apt install qt6-wayland) o togliere QT_QPA_PLATFORM</source>
+        <translation>%1: Qt n&apos;a pas de plateforme &apos;%2&apos; (QT_QPA_PLATFORM)&#xa0;: il manque le paquet qt6-wayland&#xa0;; l&apos;installer (sudo apt install qt6-wayland) ou retirer QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>%1: QT_QPA_PLATFORM=&apos;%2&apos; non nomina una piattaforma; quelle installate: %3</source>
+        <translation>%1: QT_QPA_PLATFORM=&apos;%2&apos; ne nomme aucune plateforme&#xa0;; plateformes installées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: la piattaforma &apos;%2&apos; di Qt non è partita; avviarlo da una sessione grafica X11 o Wayland (QT_QPA_PLATFORM=xcb o wayland)</source>
+        <translation>%1: la plateforme &apos;%2&apos; de Qt n&apos;a pas démarré&#xa0;; le lancer depuis une session graphique X11 ou Wayland (QT_QPA_PLATFORM=xcb ou wayland)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -116,11 +116,24 @@ QString errorText(const QCommandLineParser& parser, const QStringList& args, con
     return printable(parser.errorText(), 4 * kEchoedLength);
 }
 
+// The last value given to --language before "--", read ahead of the parser so
+// that its errors, whatever comes before or after, are in that language.
+QString languageAsked(const QStringList& args) {
+    QString asked;
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i) {
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size()) asked = args[++i];
+        else if (args[i].startsWith(QLatin1String("--language="))) asked = args[i].mid(11);
+    }
+    return asked.trimmed().toLower();
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& args) {
     const QString name = QStringLiteral("velmorin");
     QTranslator texts;
+    // A language the program does not have is refused below, in Italian.
+    if (const QString asked = languageAsked(args); !asked.isEmpty()) loadProgramTexts(texts, asked);
     const Options options = makeOptions(texts);
     QCommandLineParser parser;
     addOptions(parser, options);
@@ -172,11 +185,11 @@ CommandLine parseCommandLine(const QStringList& args) {
     }
     if (parser.isSet(options.palette)) {
         const QString value = parser.value(options.palette);
-        if (!paletteNamed(value))
+        if (!paletteNamed(value.trimmed().toLower()))
             return stop(2, programText(texts, "CommandLine",
                                        QT_TRANSLATE_NOOP("CommandLine", "%1: --palette vuole uno tra %2, non '%3'.\n"))
                                .arg(name, paletteNames().join(QStringLiteral(", ")), printable(value)));
-        c.palette = value;
+        c.palette = value.trimmed().toLower();
     }
     return c;
 }

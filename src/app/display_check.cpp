@@ -46,15 +46,23 @@ QString qtOption(int argc, char** argv, const char* name) {
     return value;
 }
 
-// The platforms Qt tries, in its order: the one named, or the desktop's.
-QStringList candidates(int argc, char** argv) {
-    QString named = qtOption(argc, argv, "platform");
-    if (named.isEmpty()) named = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!named.isEmpty()) return named.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+// The platforms to try, in Qt's order: the ones named (named is set), or the
+// desktop's. Qt itself tries Wayland first only in a Wayland session outside
+// GNOME; a WAYLAND_DISPLAY alone comes after X11.
+QStringList candidates(int argc, char** argv, bool* named) {
+    QString given = qtOption(argc, argv, "platform");
+    if (given.isEmpty()) given = qEnvironmentVariable("QT_QPA_PLATFORM");
+    *named = !given.isEmpty();  // set but empty is unset, as Qt reads it
+    if (*named) return given.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const bool waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland" &&
+                                !qgetenv("XDG_CURRENT_DESKTOP").toLower().contains("gnome") &&
+                                !qgetenv("XDG_SESSION_DESKTOP").toLower().contains("gnome");
+    const bool wayland = waylandSession || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool x11 = qEnvironmentVariableIsSet("DISPLAY") || !wayland;
     QStringList found;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
-        found << QStringLiteral("wayland");
-    if (qEnvironmentVariableIsSet("DISPLAY") || found.isEmpty()) found << QStringLiteral("xcb");
+    if (waylandSession) found << QStringLiteral("wayland");
+    if (x11) found << QStringLiteral("xcb");
+    if (wayland && !waylandSession) found << QStringLiteral("wayland");
     return found;
 }
 
@@ -119,23 +127,38 @@ bool waylandSocketAnswers(const QString& name) {
     return ok;
 }
 
+bool isWayland(const QString& key) { return key.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive); }
+
 // Why the platform cannot start, in the language of texts, or nothing when it can.
-QString problem(const QString& platform, int argc, char** argv, const QStringList& installed, const QTranslator& texts,
-                std::shared_ptr<void>* keepOpen) {
+QString problem(const QString& platform, bool named, int argc, char** argv, const QStringList& installed,
+                const QTranslator& texts, std::shared_ptr<void>* keepOpen) {
     const QString key = platform.section(QLatin1Char(':'), 0, 0);
     const QString name = QLatin1String(kName);
     const auto say = [&texts](const char* source) { return programText(texts, "Display", source); };
-    if (!installed.contains(key, Qt::CaseInsensitive))
+    if (!installed.contains(key, Qt::CaseInsensitive)) {
+        // The desktop's Wayland, or a Wayland asked for, without Debian's package of Qt's plugin.
+        if (isWayland(key) && !named)
+            return say(QT_TRANSLATE_NOOP("Display",
+                                         "%1: per aprire la finestra su Wayland manca il pacchetto qt6-wayland; "
+                                         "installarlo (sudo apt install qt6-wayland) o avviare una sessione X11"))
+                .arg(name);
+        if (isWayland(key))
+            return say(QT_TRANSLATE_NOOP("Display",
+                                         "%1: Qt non ha la piattaforma '%2' (QT_QPA_PLATFORM): manca il pacchetto "
+                                         "qt6-wayland; installarlo (sudo apt install qt6-wayland) o togliere "
+                                         "QT_QPA_PLATFORM"))
+                .arg(name, shown(key));
         return say(QT_TRANSLATE_NOOP("Display",
                                      "%1: Qt non ha la piattaforma '%2' (QT_QPA_PLATFORM); quelle installate: %3"))
             .arg(name, shown(key), installed.join(QStringLiteral(", ")));
+    }
     QString display;
     bool reached = true;
     if (key.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
         display = qtOption(argc, argv, "display");
         if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
         reached = !display.isEmpty() && xDisplayOpens(display, keepOpen);
-    } else if (key.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
+    } else if (isWayland(key)) {
         display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
         reached = waylandSocketAnswers(display);
     }
@@ -154,17 +177,30 @@ QString problem(const QString& platform, int argc, char** argv, const QStringLis
 
 }  // namespace
 
-bool displayAvailable(int argc, char** argv, const QString& language, std::shared_ptr<void>* keepOpen) {
+bool displayAvailable(int argc, char** argv, const QString& language, std::shared_ptr<void>* keepOpen,
+                      QString* platform) {
     const QStringList installed = installedPlatforms();
     QTranslator texts;
     loadProgramTexts(texts, language);
+    bool named = false;
+    const QStringList tried = candidates(argc, argv, &named);
     QString first;
-    for (const QString& platform : candidates(argc, argv)) {
-        const QString why = problem(platform, argc, argv, installed, texts, keepOpen);
-        if (why.isEmpty()) return true;
+    if (named && tried.isEmpty())
+        first = programText(texts, "Display",
+                            QT_TRANSLATE_NOOP("Display",
+                                              "%1: QT_QPA_PLATFORM='%2' non nomina una piattaforma; "
+                                              "quelle installate: %3"))
+                    .arg(QLatin1String(kName), shown(qEnvironmentVariable("QT_QPA_PLATFORM")),
+                         installed.join(QStringLiteral(", ")));
+    for (const QString& candidate : tried) {
+        const QString why = problem(candidate, named, argc, argv, installed, texts, keepOpen);
+        if (why.isEmpty()) {
+            if (platform) *platform = candidate;
+            return true;
+        }
         if (first.isEmpty()) first = why;
     }
-    if (first.isEmpty()) return true;  // nothing named: Qt's own default
+    if (first.isEmpty()) return true;  // nothing to try: Qt's own default
     std::fputs((first + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     return false;
 }

@@ -15,4 +15,6 @@
 // keepOpen: receives the X connection the check opened, to be let go once Qt
 // has its own. An X server started without -noreset resets when its last
 // client leaves, and Qt, connecting in that moment, would find no display.
-bool displayAvailable(int argc, char** argv, const QString& language, std::shared_ptr<void>* keepOpen = nullptr);
+// platform: receives the platform found to start, for Qt to take the same.
+bool displayAvailable(int argc, char** argv, const QString& language, std::shared_ptr<void>* keepOpen = nullptr,
+                      QString* platform = nullptr);

@@ -24,11 +24,8 @@ std::vector<ScreenScale> takeScreenScaleFactors() {
     const QByteArray given = qgetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     std::vector<ScreenScale> screens = parseScreenScales(given.toStdString());
-    for (const ScreenScale& s : screens)
-        if (s.refused)
-            std::fputs(
-                scaleRefusal("QT_SCREEN_SCALE_FACTORS", s.given, s.factor, kMinScaleFactor, kMaxScaleFactor).c_str(),
-                stderr);
+    const std::string refusal = screenScalesRefusal(given.toStdString(), screens);
+    if (!refusal.empty()) std::fputs(refusal.c_str(), stderr);
     return screens;
 }
 

@@ -38,15 +38,34 @@ std::string scaleFactorRefusal(std::string_view value, double used) {
     return scaleRefusal("QT_SCALE_FACTOR", value, used, kMinScaleFactor, kMaxScaleFactor);
 }
 
-std::string scaleRefusal(std::string_view name, std::string_view value, double used, double lowest, double highest) {
-    const auto number = [](double v) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", v);
-        return std::string(text);
-    };
+namespace {
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::string refusalLine(std::string_view name, std::string_view value, const std::string& used, double lowest,
+                        double highest) {
     return "velmorin: " + std::string(name) + "=" +
-           printable(QByteArray(value.data(), qsizetype(value.size()))).toStdString() + " non valido; uso " +
-           number(used) + " (ammessi da " + number(lowest) + " a " + number(highest) + ")\n";
+           printable(QByteArray(value.data(), qsizetype(value.size()))).toStdString() + " non valido; uso " + used +
+           " (ammessi da " + number(lowest) + " a " + number(highest) + ")\n";
+}
+
+}  // namespace
+
+std::string scaleRefusal(std::string_view name, std::string_view value, double used, double lowest, double highest) {
+    return refusalLine(name, value, number(used), lowest, highest);
+}
+
+std::string screenScalesRefusal(std::string_view value, const std::vector<ScreenScale>& screens) {
+    if (std::none_of(screens.begin(), screens.end(), [](const ScreenScale& s) { return s.refused; })) return {};
+    std::string used;
+    for (const ScreenScale& s : screens)
+        used += (used.empty() ? "" : ";") + (s.name.empty() ? std::string() : s.name + "=") + number(s.factor);
+    return refusalLine("QT_SCREEN_SCALE_FACTORS", value, printable(QByteArray::fromStdString(used)).toStdString(),
+                       kMinScaleFactor, kMaxScaleFactor);
 }
 
 std::vector<ScreenScale> parseScreenScales(std::string_view value) {

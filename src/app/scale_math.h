@@ -47,6 +47,9 @@ struct ScreenScale {
     std::string given;  // the entry's value as written
 };
 std::vector<ScreenScale> parseScreenScales(std::string_view value);
+// One line for the whole variable however many of its entries were refused
+// (the variable echoed, the factor of each entry as used); empty when none was.
+std::string screenScalesRefusal(std::string_view value, const std::vector<ScreenScale>& screens);
 
 // The desktop's scale from its logical dpi: 96 dpi is 1, held to the range.
 double desktopScaleOf(double dpi);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window's context menu and its "Informazioni" panel.
+#include "app/dialog_focus.h"
 #include "commands/commands.h"
 #include "export/exporter.h"
 #include "presenter/scene_presenter.h"
@@ -111,5 +112,6 @@ void Commands::showAbout() {
     box->setIconPixmap(w_.windowIcon().pixmap(64));
     box->setFont(w_.presenter().sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::WindowModal);
+    openWithKeys(box, &w_);
 }

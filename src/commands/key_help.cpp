@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The key help, a small panel beside the scene that follows its scale.
+#include "app/dialog_focus.h"
 #include "commands/commands.h"
 #include "presenter/scene_presenter.h"
 #include "window/form1.h"
@@ -42,14 +43,10 @@ void Commands::showKeyHelp() {
         auto* layout = new QVBoxLayout(panel);
         layout->addWidget(text);
         layout->setSizeConstraint(QLayout::SetFixedSize);
-        // Without a window manager nobody hands the focus back to the scene.
-        QObject::connect(panel, &QDialog::finished, &w_, [this] { w_.activateWindow(); });
         keyHelp_ = panel;
     }
     scalePanels();
-    keyHelp_->show();
-    keyHelp_->raise();
-    keyHelp_->activateWindow();
+    openWithKeys(keyHelp_, &w_);
 }
 
 void Commands::scalePanels() {

@@ -3,6 +3,8 @@
 // user asks, and atomically.
 #include "export/exporter.h"
 
+#include "app/dialog_focus.h"
+
 #include "app/language.h"
 #include "app/safe_write.h"
 #include "elements/focus_ring.h"
@@ -101,7 +103,7 @@ QString Exporter::askSavePath(const QString& title, const QString& suffix, const
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     dialog.setFont(window_.presenter().sceneFont());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (execWithKeys(&dialog, &window_) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().first();
     lastFolder_ = QFileInfo(path).absolutePath();
     return path;
@@ -121,5 +123,6 @@ void Exporter::showWriteError(const QString& title, const QString& text) {
     box->setTextFormat(Qt::PlainText);
     box->setFont(window_.presenter().sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::WindowModal);
+    openWithKeys(box, &window_);
 }

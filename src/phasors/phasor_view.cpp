@@ -2,6 +2,7 @@
 #include "phasors/phasor_view.h"
 
 #include "elements/client_area.h"
+#include "phasors/phasor_place_math.h"
 #include "windings/winding_math.h"
 #include "windings/winding_table.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -48,19 +50,35 @@ void PhasorView::toggle() {
         hide();
         return;
     }
-    // Beside the main window, on its right.
-    if (const QWidget* main = parentWidget()) {
-        QPoint at = main->frameGeometry().topRight() + QPoint(8, 0);
-        // A window that fills its screen leaves no room beside it: the view goes over its right edge.
-        if (const QScreen* screen = main->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
-    }
     retell();
+    rescale();
+    place();
     show();
+}
+
+QMargins PhasorView::frameMargins() const {
+    // Before its first show the view has no frame yet: the main window's stands for it.
+    if (isVisible() && windowHandle()) return windowHandle()->frameMargins();
+    if (const QWidget* main = parentWidget(); main && main->windowHandle()) return main->windowHandle()->frameMargins();
+    return {};
+}
+
+void PhasorView::place() {
+    const QWidget* main = parentWidget();
+    const QScreen* screen = main ? main->screen() : this->screen();
+    if (!main || !screen) return;
+    const QSize outer = size().grownBy(frameMargins());
+    // move() places a window's frame.
+    move(placeBeside(main->frameGeometry(), outer, screen->availableGeometry()));
+}
+
+void PhasorView::resizeEvent(QResizeEvent* e) {
+    // Without a window manager any size gets through; the view keeps its own.
+    if (size() != fixedSize_) {
+        resize(fixedSize_);
+        return;
+    }
+    QWidget::resizeEvent(e);
 }
 
 void PhasorView::formEvent(FormEvent event, const FormView& view) {
@@ -69,10 +87,14 @@ void PhasorView::formEvent(FormEvent event, const FormView& view) {
     const WindowState& s = view.state;
     mode_ = s.WindingMode;
     set_ = phasors(mode_, s.RotorAngle, s.Speed, s.PitchOffset, s.PolePitch);
-    if (event == FormEvent::Scale) rescale();
-    if (!isVisible()) return;
+    if (event == FormEvent::Scale) {
+        rescale();
+        // The main window grew, shrank or changed screen: the view keeps beside it, on the screen.
+        if (isVisible()) place();
+    }
+    // Hidden too: a screen reader may read it from the tree at any time.
     retell();
-    update();
+    if (isVisible()) update();
 }
 
 QStringList PhasorView::lines() const {
@@ -94,7 +116,12 @@ QStringList PhasorView::lines() const {
 
 void PhasorView::rescale() {
     scale_ = scene_ ? scene_->scale() : 1.0;
-    setFixedSize(int(std::lround(kWidth * scale_)), int(std::lround(kHeight * scale_)));
+    // No larger than the screen's free area, as the main window is kept.
+    const QWidget* main = parentWidget();
+    if (const QScreen* screen = main ? main->screen() : this->screen())
+        scale_ = fittingViewScale(scale_, QSize(kWidth, kHeight), frameMargins(), screen->availableGeometry().size());
+    fixedSize_ = QSize(int(std::lround(kWidth * scale_)), int(std::lround(kHeight * scale_)));
+    setFixedSize(fixedSize_);
     update();
 }
 

@@ -28,9 +28,12 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void rescale();
+    void place();  // beside the main window, inside the screen's free area
+    QMargins frameMargins() const;
     void retell();  // title and accessible texts
     QColor colourOf(PhasorColour c) const;
     int rotorDegrees() const;  // 0 to 359
@@ -39,4 +42,5 @@ private:
     PhasorSet set_;
     int mode_ = 0;
     double scale_ = 1;
+    QSize fixedSize_;
 };
