@@ -151,5 +151,6 @@ else()
 endif()
 # The window asks for Liberation Sans; any other sans serif only looks different.
 # Without Qt's translations its own texts (context menus) stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
+# The Wayland platform plugin: a Wayland desktop needs it, an X11 one does not.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n, qt6-wayland")
 include(CPack)

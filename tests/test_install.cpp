@@ -313,6 +313,9 @@ TEST_F(DebianPackage, HoldsTheInstalledLayoutAndDependsOnInstallableQtPackages) 
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Package: (\\S+)")), QStringLiteral("velmorin"));
     EXPECT_EQ(firstMatch(fields.output, QStringLiteral("(?m)^Version: (\\S+)")), QStringLiteral(VELMORIN_VERSION));
     const QString depends = firstMatch(fields.output, QStringLiteral("(?m)^Depends: (.*)$"));
+    // A Wayland desktop needs Qt's Wayland plugin, which the program names when it is missing.
+    const Outcome recommends = run(dpkgDeb_, {QStringLiteral("-f"), deb_, QStringLiteral("Recommends")});
+    EXPECT_TRUE(recommends.output.contains(QLatin1String("qt6-wayland"))) << recommends.output.toStdString();
     // The package's fields name no address beyond the project's list either.
     const Outcome info = run(dpkgDeb_, {QStringLiteral("-I"), deb_});
     ASSERT_EQ(info.code, 0) << info.output.toStdString();

@@ -348,6 +348,34 @@ QString RunningProgram::output() {
     return QString::fromLocal8Bit(process_.readAll());
 }
 
+QImage grabScreen(const QString& display) {
+    Display* d = XOpenDisplay(display.toLatin1().constData());
+    if (!d) return {};
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes attrs{};
+    QImage img;
+    if (XGetWindowAttributes(d, root, &attrs)) {
+        if (XImage* xi = XGetImage(d, root, 0, 0, unsigned(attrs.width), unsigned(attrs.height), AllPlanes, ZPixmap)) {
+            img = QImage(attrs.width, attrs.height, QImage::Format_RGB32);
+            for (int y = 0; y < attrs.height; ++y)
+                for (int x = 0; x < attrs.width; ++x) img.setPixel(x, y, uint(XGetPixel(xi, x, y)) | 0xFF000000u);
+            XDestroyImage(xi);
+        }
+    }
+    XCloseDisplay(d);
+    return img;
+}
+
+void sendKeys(const QString& display, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    QThread::msleep(150);
+}
+
 long residentKiB(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;

@@ -88,5 +88,10 @@ private:
     unsigned long window_ = 0;  // Window
 };
 
+// The whole screen of a display, 0xRRGGBB per pixel; null when it cannot be read.
+QImage grabScreen(const QString& display);
+// Sends keys to whatever has the focus on a display, with xdotool.
+void sendKeys(const QString& display, const QStringList& args);
+
 // Bytes of resident memory of a process, from /proc.
 long residentKiB(qint64 pid);

@@ -51,5 +51,8 @@ private:
     bool sized_ = false;  // the program sizes the window to its display scale
     static constexpr int kPlaceTries = 3, kPlaceRetryMs = 150;
     int placeTries_ = 0;  // the place asked for, still to be seen framed on the screen
+    // Left full screen, the size asked for still to be seen: a Wayland
+    // compositor may hand back the full-screen size after the program asked.
+    int restoreTries_ = 0;
     QPoint askedAt_;
 };

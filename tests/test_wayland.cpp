@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The real program on Wayland. weston, the reference compositor, runs on a
+// private Xvfb display through its X11 backend, which hands that display's
+// keyboard and pointer on to its clients (its headless backend takes no
+// input); the program is its Wayland client, with no X display of its own.
+#include "xsession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr QRgb kBackground = 0x204060;  // the compositor's, set in its configuration
+constexpr QRgb kScopeScreen = 0xFFFFC0;
+constexpr int kWidth = 1920, kHeight = 1080;
+
+class Weston {
+public:
+    Weston(const XServer& x, const QString& runtime) : socket_(QStringLiteral("velmorin-test")) {
+        QFile ini(runtime + QStringLiteral("/weston.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[core]\nidle-time=0\n[shell]\nbackground-color=0xff204060\npanel-position=none\n"
+                      "locking=false\nanimation=none\nstartup-animation=none\n");
+        ini.close();
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), x.display());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        weston_.setProcessEnvironment(e);
+        weston_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        weston_.start(QStringLiteral("weston"),
+                      {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                       QStringLiteral("--width=%1").arg(kWidth), QStringLiteral("--height=%1").arg(kHeight),
+                       QStringLiteral("--socket=") + socket_, QStringLiteral("--config=") + ini.fileName()});
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && weston_.state() != QProcess::NotRunning &&
+               !QFile::exists(runtime + QLatin1Char('/') + socket_))
+            QThread::msleep(50);
+        ok_ = QFile::exists(runtime + QLatin1Char('/') + socket_);
+    }
+    ~Weston() {
+        weston_.terminate();
+        if (!weston_.waitForFinished(5000)) weston_.kill();
+        weston_.waitForFinished(3000);
+    }
+    bool ok() const { return ok_; }
+    const QString& socket() const { return socket_; }
+
+private:
+    QProcess weston_;
+    QString socket_;
+    bool ok_ = false;
+};
+
+// Where pixels of a colour lie on the screen.
+QRect boundsOf(const QImage& shot, QRgb colour) {
+    int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == colour) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// What the program shows: everything that is not the compositor's background.
+QRect programOn(const QImage& shot) {
+    int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != kBackground) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The share of pure black pixels in a part of the screen.
+double blackIn(const QImage& shot, const QRect& r) {
+    int black = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 3)
+        for (int x = r.left(); x <= r.right(); x += 3, ++all) black += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+    return all ? double(black) / all : 1;
+}
+
+class OnWayland : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty()) GTEST_SKIP() << "weston missing";
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(runtime.isValid() && home.isValid());
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        weston = std::make_unique<Weston>(x, runtime.path());
+        ASSERT_TRUE(weston->ok()) << "weston did not start";
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+            e.remove(QLatin1String(v));
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), weston->socket());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        e.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        e.insert(QStringLiteral("HOME"), home.path());
+        program.setProcessEnvironment(e);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"));
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    QImage shot() const { return grabScreen(x.display()); }
+    // Waits until what the screen shows passes the check.
+    bool waitUntil(const std::function<bool(const QImage&)>& check, int ms = 15000) const {
+        const QDeadlineTimer deadline(ms);
+        do {
+            if (check(shot())) return true;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired() && program.state() == QProcess::Running);
+        return false;
+    }
+    void key(const QString& k) const { sendKeys(x.display(), {QStringLiteral("key"), k}); }
+
+    XServer x{kWidth, kHeight};
+    QTemporaryDir runtime, home;
+    std::unique_ptr<Weston> weston;
+    QProcess program;
+};
+
+TEST_F(OnWayland, FullScreenAndBackKeysAfterTheKeyHelpAndAnExport) {
+    QRect window;
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return (window = programOn(s)).width() > 900; }))
+        << program.readAll().toStdString();
+    // The compositor gives the keys to the window the pointer clicks; a window
+    // that has just appeared may not take the first click yet. "5" again is harmless.
+    bool trifase = false;
+    for (int attempt = 0; attempt < 5 && !trifase; ++attempt) {
+        sendKeys(x.display(), {QStringLiteral("mousemove"), QString::number(window.center().x()),
+                               QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+        key(QStringLiteral("5"));
+        trifase = waitUntil([](const QImage& s) { return !boundsOf(s, kScopeScreen).isEmpty(); }, 3000);
+    }
+    ASSERT_TRUE(trifase) << "5 chose Trifase";
+    const QRect scope = boundsOf(shot(), kScopeScreen);
+
+    key(QStringLiteral("F11"));
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return boundsOf(s, kScopeScreen).width() > scope.width() * 3 / 2; }))
+        << "full screen: the scene at the screen's height";
+    if (qEnvironmentVariableIsSet("VELMORIN_WAYLAND_SHOT")) shot().save(qEnvironmentVariable("VELMORIN_WAYLAND_SHOT"));
+    const QRect rotor(0, 0, kWidth, boundsOf(shot(), kScopeScreen).top() - 40);
+
+    // The key help opened and closed in full screen hands the keys back: "+" moves the rotor.
+    const QImage before = shot();
+    key(QStringLiteral("F1"));
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return s.copy(rotor) != before.copy(rotor); }))
+        << "the key help";
+    const QImage withHelp = shot();
+    key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return s.copy(rotor) != withHelp.copy(rotor); }))
+        << "the key help closed";
+    const QImage still = shot();
+    EXPECT_TRUE(waitUntil([&](const QImage&) { return true; }, 0));
+    key(QStringLiteral("plus"));
+    EXPECT_TRUE(waitUntil([&](const QImage& s) { return s.copy(rotor) != still.copy(rotor); }))
+        << "+ reached the window: the rotor turns";
+    key(QStringLiteral("minus"));
+
+    key(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntil([&](const QImage& s) { return boundsOf(s, kScopeScreen).width() == scope.width(); }))
+        << "back at its scale: " << boundsOf(shot(), kScopeScreen).width() << " for " << scope.width() << ", window "
+        << programOn(shot()).width() << " for " << window.width();
+    EXPECT_TRUE(waitUntil([&](const QImage& s) { return programOn(s).width() <= window.width() + 8; }))
+        << "back at its size: " << programOn(shot()).width() << " for " << window.width();
+
+    // The traces exported through the save dialog, by keys alone.
+    key(QStringLiteral("ctrl+e"));
+    const QDeadlineTimer dialog(15000);
+    while (programOn(shot()) == programOn(before) && !dialog.hasExpired()) QThread::msleep(100);
+    QThread::msleep(500);
+    key(QStringLiteral("Return"));
+    const QDeadlineTimer saved(15000);
+    QStringList csv;
+    while ((csv = QDir(home.path()).entryList({QStringLiteral("*.csv")}, QDir::Files)).isEmpty() &&
+           !saved.hasExpired())
+        QThread::msleep(100);
+    ASSERT_EQ(csv.size(), 1) << program.readAll().toStdString();
+    QFile f(home.filePath(csv[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark";
+    EXPECT_TRUE(text.contains("L1")) << text.left(200).toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+}
+
+}  // namespace
