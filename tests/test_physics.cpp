@@ -7,7 +7,7 @@
 #include "induction/meter_scale_math.h"
 #include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_readout_math.h"
 #include "support.h"

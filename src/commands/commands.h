@@ -5,7 +5,7 @@
 #pragma once
 
 #include "commands/command_table.h"
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 #include <QObject>
 #include <QPointer>

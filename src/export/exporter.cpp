@@ -8,7 +8,7 @@
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
 #include "presenter/scene_presenter.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
 #include "window/form1.h"

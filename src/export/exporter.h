@@ -4,7 +4,7 @@
 #pragma once
 
 #include "scope/trace_record.h"
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 #include <QByteArray>
 #include <QImage>

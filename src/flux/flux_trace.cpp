@@ -2,7 +2,7 @@
 #include "flux/flux_trace.h"
 
 #include "elements/panel.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_math.h"
 

@@ -3,7 +3,7 @@
 // screen beside its voltage, at a height that does not follow the speed.
 #pragma once
 
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 class Panel;
 

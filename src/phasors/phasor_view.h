@@ -3,8 +3,8 @@
 // arrows are the voltages behind the traces and the meter.
 #pragma once
 
-#include "phasors/phasor_math.h"
-#include "window/form_listener.h"
+#include "induction/phasor_math.h"
+#include "state/form_listener.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // meter's reading, the speed), told as the window reports its events.
 #pragma once
 
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 class Form1;
 class Readout;

@@ -7,9 +7,9 @@
 #include "elements/surface_store.h"
 #include "palettes/palettes.h"
 #include "ticks/timer.h"
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 #include "window/frame_pacer.h"
-#include "window/window_state.h"
+#include "state/window_state.h"
 
 #include <QCoreApplication>
 #include <QDialog>

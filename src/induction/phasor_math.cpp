@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "phasors/phasor_math.h"
+#include "induction/phasor_math.h"
 
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 
-#include "phasors/phasor_math.h"
+#include "induction/phasor_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_table.h"
 

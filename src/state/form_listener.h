@@ -6,7 +6,7 @@
 #pragma once
 
 #include "scope/time_base.h"
-#include "window/window_state.h"
+#include "state/window_state.h"
 
 enum class FormEvent {
     Loaded,     // start-up finished
