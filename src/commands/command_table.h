@@ -77,17 +77,19 @@ struct CommandRow {
     QWidget* (*heardAt)(Form1&) = nullptr;
 };
 
-const std::vector<CommandRow>& commandTable();
-const CommandRow& commandRow(Command command);
+// The window's table is commandTable() (window/command_rows.h); the window
+// hands it to the commands.
+using CommandTable = std::vector<CommandRow>;
+const CommandRow& commandRow(const CommandTable& table, Command command);
 
 // The command of a key press; inDescription: the description box has the focus.
-Command commandForKey(int key, Qt::KeyboardModifiers modifiers, bool inDescription);
+Command commandForKey(const CommandTable& table, int key, Qt::KeyboardModifiers modifiers, bool inDescription);
 
 // The keys of a command as the key help, the tooltips and the menu name them.
-QString keyName(Command command);
+QString keyName(const CommandTable& table, Command command);
 
 // The key help: every key and mouse action, in rows of keys and what they do.
 struct KeyHelpRow {
     QString keys, action;
 };
-std::vector<KeyHelpRow> keyHelpRows();
+std::vector<KeyHelpRow> keyHelpRows(const CommandTable& table);

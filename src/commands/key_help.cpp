@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The key help, a small panel beside the scene that follows its scale.
 #include "commands/commands.h"
-#include "presenter/scene_presenter.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,7 +31,7 @@ void Commands::showKeyHelp() {
         panel->setObjectName(QStringLiteral("keyHelp"));
         panel->setWindowTitle(QCoreApplication::translate("Keys", "Tasti"));
         QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-        for (const KeyHelpRow& row : keyHelpRows())
+        for (const KeyHelpRow& row : keyHelpRows(table_))
             html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                         .arg(row.keys.toHtmlEscaped(), row.action.toHtmlEscaped());
         html += QStringLiteral("</table>");
@@ -53,5 +51,5 @@ void Commands::showKeyHelp() {
 }
 
 void Commands::scalePanels() {
-    if (keyHelp_) keyHelp_->setFont(w_.presenter().sceneFont());
+    if (keyHelp_) keyHelp_->setFont(window_.sceneFont());
 }

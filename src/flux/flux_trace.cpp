@@ -31,10 +31,9 @@ void FluxTrace::tracePlotted(int channel, float x, float, const FormView& view) 
     if (!shown_ || channel < 0 || channel > 2) return;
     const ChannelFlux f = channelFlux(view.state.WindingMode, view.state.RotorAngle);
     if (!f.present[channel]) return;
-    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
     const float y = fluxTop(f.value[channel], kScopeAxisY);
     if (have_[channel] && x > prevX_[channel] && (int(x) / kDash) % 2 == 0)
-        screen_->Line(prevX_[channel], prevY_[channel], x, y, trace[channel]);
+        screen_->Line(prevX_[channel], prevY_[channel], x, y, kTraceColours[channel]);
     have_[channel] = true;
     prevX_[channel] = x;
     prevY_[channel] = y;

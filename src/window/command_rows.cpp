@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "commands/command_table.h"
+#include "window/command_rows.h"
 
 #include "elements/readout.h"
 #include "export/exporter.h"
@@ -179,47 +179,9 @@ std::vector<CommandRow> makeTable() {
     // clang-format on
 }
 
-// Every text of the key help and the key names is in the context "Keys".
-QString keys(const char* text) { return text ? QCoreApplication::translate("Keys", text) : QString(); }
-
 }  // namespace
 
-const std::vector<CommandRow>& commandTable() {
-    static const std::vector<CommandRow> table = makeTable();
+const CommandTable& commandTable() {
+    static const CommandTable table = makeTable();
     return table;
-}
-
-const CommandRow& commandRow(Command command) {
-    const auto& table = commandTable();
-    return *std::find_if(table.begin(), table.end(), [command](const CommandRow& r) { return r.command == command; });
-}
-
-Command commandForKey(int key, Qt::KeyboardModifiers modifiers, bool inDescription) {
-    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    const bool keypad = modifiers & Qt::KeypadModifier;
-    for (const CommandRow& row : commandTable()) {
-        for (const KeyChord& k : row.keys) {
-            if (k.key != key || (k.keypadOnly && !keypad) || (inDescription && !k.inText)) continue;
-            // The Shift of a capital letter or of a "+" on some keyboards is no modifier here.
-            const bool fits = k.modifiers == Qt::NoModifier && !k.inText ? !(held & ~Qt::ShiftModifier)
-                                                                         : held == k.modifiers;
-            if (fits) return row.command;
-        }
-    }
-    return Command::None;
-}
-
-QString keyName(Command command) { return keys(commandRow(command).keyText); }
-
-std::vector<KeyHelpRow> keyHelpRows() {
-    std::vector<KeyHelpRow> rows;
-    bool whole = false;  // the line's keys were given in full
-    for (const CommandRow& row : commandTable()) {
-        // A row without a line of its own adds its keys to the one before: "+ / -".
-        if (row.help) rows.push_back({row.helpKeys ? keys(row.helpKeys) : keys(row.keyText), keys(row.help)});
-        else if (!whole && row.keyText && !row.keys.empty() && !rows.empty())
-            rows.back().keys += QStringLiteral(" / ") + keys(row.keyText);
-        if (row.help) whole = row.helpKeys != nullptr;
-    }
-    return rows;
 }

@@ -17,6 +17,8 @@ FormView Form1::view() const {
     v.held = ChH->value() != 0;
     v.timeBase = timeBase();
     v.flux = fluxTrace_ && fluxTrace_->shown();
+    v.scheme = client->scheme();
+    v.scale = client->scale();
     return v;
 }
 
