@@ -147,7 +147,7 @@ TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
     w->state.Speed = 10;
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        w->fluxTrace().setShown(shown);
+        w->setFlux(shown);
         run(501 - w->state.ScopeX);  // a fresh screen
         FluxSpy spy;
         w->addListener(&spy);

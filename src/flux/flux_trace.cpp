@@ -22,7 +22,8 @@ void FluxTrace::restart() {
     for (bool& h : have_) h = false;
 }
 
-void FluxTrace::formEvent(FormEvent event, const FormView&) {
+void FluxTrace::formEvent(FormEvent event, const FormView& view) {
+    if (event == FormEvent::Flux) setShown(view.flux);
     // A new screen or another winding: no dash joins the old curve.
     if (event == FormEvent::SweepWrap || event == FormEvent::Mode || event == FormEvent::Loaded) restart();
 }

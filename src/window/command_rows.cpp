@@ -3,7 +3,6 @@
 
 #include "elements/readout.h"
 #include "export/exporter.h"
-#include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
 #include "presenter/scene_presenter.h"
 #include "speech/speech.h"
@@ -104,12 +103,8 @@ std::vector<CommandRow> makeTable() {
          .menu = QT_TRANSLATE_NOOP("Menu", "Flusso concatenato"),
          .help = QT_TRANSLATE_NOOP("Keys", "il flusso concatenato accanto alla tensione, di nuovo per toglierlo"),
          .menuGroup = 12, .enabled = [](const Form1& f) { return f.Pc7->visible(); },
-         .run =
-             [](Form1& f) {
-                 f.fluxTrace().toggle();
-                 f.tell(FormEvent::Flux);
-             },
-         .checked = [](const Form1& f) { return f.fluxTrace().shown(); }, .heardAt = scopeSettings},
+         .run = [](Form1& f) { f.setFlux(!f.flux()); },
+         .checked = [](const Form1& f) { return f.flux(); }, .heardAt = scopeSettings},
         {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
          .help = QT_TRANSLATE_NOOP("Keys", "base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno"),

@@ -63,6 +63,9 @@ public:
     // The phasor diagram beside the window and the flux on the oscilloscope.
     PhasorView* phasorView() const { return phasorView_; }
     FluxTrace& fluxTrace() const { return *fluxTrace_; }
+    // The flux drawn beside the voltages: the window keeps it and tells the parts.
+    bool flux() const { return flux_; }
+    void setFlux(bool on);
 
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
@@ -166,6 +169,7 @@ private:
     bool shown_ = false;
     int timeBaseIndex_ = 0;
     int ticksSincePoint_ = 0;
+    bool flux_ = false;
 
     QString programDir_;
     SurfaceStore surfaces_;
