@@ -3,6 +3,7 @@
 #include "commands/commands.h"
 #include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
+#include "scope/scope_readout_math.h"
 #include "support.h"
 #include "window/command_rows.h"
 
@@ -212,6 +213,9 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     const QString text = help->findChild<QLabel*>()->text();
     for (const KeyHelpRow& row : keyHelpRows(commandTable())) EXPECT_TRUE(text.contains(row.keys.toHtmlEscaped()));
+    // T's line names every time base of the table, so a new one is named without a new text.
+    for (const TimeBase& tb : kTimeBases)
+        EXPECT_TRUE(text.contains(timeBaseText(tb).remove(QStringLiteral("/div")))) << timeBaseText(tb).toStdString();
     for (const char* k : {"1 … 8", "+", "-", "A", "R", "X", "C", "P o Pausa", ".", "Invio", "F1", "Ctrl+C", "Ctrl+S",
                           "Ctrl+E", "F11", "Esc", "Menu o Maiusc+F10", "tasto destro", "clic"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(k).toHtmlEscaped())) << k;

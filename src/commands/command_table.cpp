@@ -38,7 +38,9 @@ std::vector<KeyHelpRow> keyHelpRows(const CommandTable& table) {
     bool whole = false;  // the line's keys were given in full
     for (const CommandRow& row : table) {
         // A row without a line of its own adds its keys to the one before: "+ / -".
-        if (row.help) rows.push_back({row.helpKeys ? keys(row.helpKeys) : keys(row.keyText), keys(row.help)});
+        if (row.help)
+            rows.push_back({row.helpKeys ? keys(row.helpKeys) : keys(row.keyText),
+                            row.helpArg ? keys(row.help).arg(row.helpArg()) : keys(row.help)});
         else if (!whole && row.keyText && !row.keys.empty() && !rows.empty())
             rows.back().keys += QStringLiteral(" / ") + keys(row.keyText);
         if (row.help) whole = row.helpKeys != nullptr;

@@ -75,6 +75,8 @@ struct CommandRow {
     // for a command without a control of its own, or whose control does not
     // tell the state (the speed's buttons). nullptr: the control, or it stays.
     QWidget* (*heardAt)(Form1&) = nullptr;
+    // The key help's %1, for a line that names what another table holds.
+    QString (*helpArg)() = nullptr;
 };
 
 // The window's table is commandTable() (window/command_rows.h); the window

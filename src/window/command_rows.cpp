@@ -5,6 +5,7 @@
 #include "export/exporter.h"
 #include "phasors/phasor_view.h"
 #include "presenter/scene_presenter.h"
+#include "scope/scope_readout_math.h"
 #include "speech/speech.h"
 #include "window/form1.h"
 
@@ -107,9 +108,9 @@ std::vector<CommandRow> makeTable() {
          .checked = [](const Form1& f) { return f.flux(); }, .heardAt = scopeSettings},
         {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
-         .help = QT_TRANSLATE_NOOP("Keys", "base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno"),
+         .help = QT_TRANSLATE_NOOP("Keys", "base dei tempi %1 per divisione, a turno"),
          .menuGroup = 13, .run = [](Form1& f) { f.setTimeBase((f.timeBaseIndex() + 1) % kTimeBaseCount); },
-         .heardAt = scopeSettings},
+         .heardAt = scopeSettings, .helpArg = [] { return timeBaseChoices(); }},
         // Qt moves the focus itself.
         helpOnly(QT_TRANSLATE_NOOP("Keys", "Tab / Maiusc+Tab"),
                  QT_TRANSLATE_NOOP("Keys", "passa al comando seguente, al precedente")),
