@@ -9,18 +9,8 @@
 
 class InstrumentWindow : public ::testing::Test {
 protected:
-    // Five oscilloscope ticks per rotor tick, as the two timers run, each
-    // told to the window's parts as the timers tell it.
-    void run(int scopeTicks) {
-        for (int i = 0; i < scopeTicks; ++i) {
-            if (phase_++ % kTimeBase.ticksPerRotorTick == 0) {
-                w->TimerScroll_Timer();
-                w->tell(FormEvent::RotorTick);
-            }
-            w->Tim_Timer();
-            w->tell(FormEvent::ScopeTick);
-        }
-    }
+    // Five oscilloscope ticks per rotor tick, as the two timers run them.
+    void run(int scopeTicks) { ticks_.scope(scopeTicks); }
     Instruments& instruments() { return w->instruments(); }
     void mode(int m) {
         void (Form1::*modes[8])() = {&Form1::Opt0_Click, &Form1::Opt1_Click, &Form1::Opt2_Click, &Form1::Opt3_Click,
@@ -37,5 +27,5 @@ protected:
     }
     QTemporaryDir dir;
     Window w{buildDir()};
-    int phase_ = 0;
+    Ticks ticks_{*w.form};
 };

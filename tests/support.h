@@ -155,8 +155,29 @@ inline QByteArray columnImage(int w = 987, int h = 353) {
     return bmpBytes(w, h, 24, false, [](int x, int) { return columnColour(x); });
 }
 
+// The window's own timers ticked by the test in the order their clock runs
+// them, a rotor tick before every fifth oscilloscope tick: each runs what its
+// timer runs (the rotor tick, the oscilloscope's tick with its time base, the
+// parts told).
+class Ticks {
+public:
+    explicit Ticks(Form1& w) : w_(w) {}
+    void scope(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            if (phase_++ % TimeBase::ticksPerRotorTick == 0) w_.TimerScroll->fire();
+            w_.Tim->fire();
+        }
+    }
+    void rotor(int ticks) { scope(ticks * TimeBase::ticksPerRotorTick); }
+
+private:
+    Form1& w_;
+    int phase_ = 0;
+};
+
 // A window on a directory of field images, after start-up, with the
-// oscilloscope timer stopped; ticks come from the test calling the handlers.
+// oscilloscope timer stopped; ticks come from the test, through Ticks or the
+// handlers.
 struct Window {
     explicit Window(const QString& dir) : form(std::make_unique<Form1>(dir)) {
         form->Tim->setEnabled(false);

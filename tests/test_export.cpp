@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture and the traces, written atomically, and what a failed write shows.
 #include "export/export_math.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
 #include "support.h"

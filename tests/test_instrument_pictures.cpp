@@ -6,7 +6,7 @@
 #include "instruments.h"
 #include "scope/scope_math.h"
 #include "scope/scope_readout_math.h"
-#include "window/instrument_colours.h"
+#include "elements/instrument_colours.h"
 
 #include <cmath>
 

@@ -3,7 +3,9 @@
 #include "commands/commands.h"
 #include "flux/flux_trace.h"
 #include "phasors/phasor_view.h"
+#include "scope/scope_readout_math.h"
 #include "support.h"
+#include "window/command_rows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -190,6 +192,13 @@ TEST_F(Keys, EveryControlsTooltipNamesItsKey) {
     for (const auto& [control, key] : tips)
         EXPECT_TRUE(control->toolTip().contains(QString::fromUtf8(key)))
             << control->accessibleName().toStdString() << ": " << control->toolTip().toStdString();
+    // Every control of every row with a tooltip line: a new command is checked without a new line here.
+    for (const CommandRow& row : commandTable()) {
+        if (!row.controls || !row.tip) continue;
+        for (QAbstractButton* control : row.controls(*w.form))
+            EXPECT_TRUE(control->toolTip().contains(QStringLiteral("Tasto: ") + keyName(commandTable(), row.command)))
+                << control->accessibleName().toStdString() << ": " << control->toolTip().toStdString();
+    }
     w->BtPlus->click();
     EXPECT_TRUE(w->BtPlus->toolTip().endsWith(QStringLiteral("Tasto: +"))) << "kept as the speed changes";
     EXPECT_TRUE(w->ChH->toolTip().contains(QStringLiteral(". fa un passo avanti")));
@@ -203,7 +212,10 @@ TEST_F(Keys, F1OpensTheKeyHelpEvenFromTheDescriptionAndEscapeClosesIt) {
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     const QString text = help->findChild<QLabel*>()->text();
-    for (const KeyHelpRow& row : keyHelpRows()) EXPECT_TRUE(text.contains(row.keys.toHtmlEscaped()));
+    for (const KeyHelpRow& row : keyHelpRows(commandTable())) EXPECT_TRUE(text.contains(row.keys.toHtmlEscaped()));
+    // T's line names every time base of the table, so a new one is named without a new text.
+    for (const TimeBase& tb : kTimeBases)
+        EXPECT_TRUE(text.contains(timeBaseText(tb).remove(QStringLiteral("/div")))) << timeBaseText(tb).toStdString();
     for (const char* k : {"1 … 8", "+", "-", "A", "R", "X", "C", "P o Pausa", ".", "Invio", "F1", "Ctrl+C", "Ctrl+S",
                           "Ctrl+E", "F11", "Esc", "Menu o Maiusc+F10", "tasto destro", "clic"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(k).toHtmlEscaped())) << k;
@@ -439,7 +451,7 @@ TEST_F(Keys, MenuShortcutsAreTheKeysThatAct) {
         const QKeySequence seq(key, QKeySequence::PortableText);
         ASSERT_EQ(seq.count(), 1);
         const QKeyCombination k = seq[0];
-        EXPECT_NE(commandForKey(k.key(), k.keyboardModifiers(), false), Command::None);
+        EXPECT_NE(commandForKey(commandTable(), k.key(), k.keyboardModifiers(), false), Command::None);
     }
 }
 

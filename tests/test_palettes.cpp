@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Colour measures, and the palettes measured on the pixels they paint.
+// Colour measures, the palettes measured on the pixels they paint, the
+// palette on the command line, and high contrast.
+#include "app/app.h"
+#include "app/command_line.h"
 #include "elements/colour_math.h"
 #include "support.h"
 
@@ -51,10 +54,7 @@ protected:
     QImage scope() {
         w->Opt4->click();
         for (int i = 0; i < 10; ++i) w->BtPlus_Click();
-        for (int t = 0; t < 300; ++t) {
-            if (t % 5 == 0) w->TimerScroll_Timer();
-            w->Tim_Timer();
-        }
+        Ticks(*w).scope(300);
         return grabClient(w->Pc7);
     }
     QRgb at(Panel* p, QPoint pt) { return grabClient(p).pixel(pt); }
@@ -194,10 +194,7 @@ TEST_P(Legibility, EveryLabelOfEveryWindingStandsOut) {
     for (OptionButton* winding : windings) {
         winding->click();
         for (int i = 0; i < 5; ++i) w.BtPlus_Click();
-        for (int t = 0; t < 150; ++t) {  // readouts and markers with something to show
-            if (t % 5 == 0) w.TimerScroll_Timer();
-            w.Tim_Timer();
-        }
+        Ticks(w).scope(150);  // readouts and markers with something to show
         for (QWidget* widget : w.findChildren<QWidget*>()) {
             auto* area = dynamic_cast<ClientArea*>(widget);  // no meta-object of its own
             if (!area || !area->isVisibleTo(&w)) continue;
@@ -221,12 +218,78 @@ TEST_P(Legibility, EveryLabelOfEveryWindingStandsOut) {
                 least, qPrintable(leastName), measured);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPalette, Legibility,
-                         ::testing::Values(Palette::Classic, Palette::Projector, Palette::Colorblind));
+// Every row of the table: a new palette is measured without a new test.
+std::vector<Palette> everyPalette() {
+    std::vector<Palette> all;
+    for (const PaletteRow& row : kPalettes) all.push_back(row.id);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPalette, Legibility, ::testing::ValuesIn(everyPalette()));
 
 INSTANTIATE_TEST_SUITE_P(EveryPaletteAt1xAnd2x, Palettes,
-                         ::testing::Combine(::testing::Values(Palette::Classic, Palette::Projector,
-                                                              Palette::Colorblind),
-                                            ::testing::Values(1.0, 2.0)));
+                         ::testing::Combine(::testing::ValuesIn(everyPalette()), ::testing::Values(1.0, 2.0)));
+
+TEST(Palette, OnTheCommandLineAndRefusedLikeABadZoom) {
+    const struct {
+        QStringList args;
+        int code;
+        const char* palette;
+    } cases[] = {
+        {{}, 0, "classic"},
+        {{"--palette", "projector"}, 0, "projector"},
+        {{"--palette=colorblind"}, 0, "colorblind"},
+        {{"--palette", "Projector"}, 0, "projector"},  // as --language: any case
+        {{"--palette", ""}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = parseCommandLine(QStringList{QStringLiteral("velmorin")} + c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args.join(' ').toStdString();
+        if (c.code) {
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("velmorin: --palette")));
+            EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
+        } else {
+            EXPECT_EQ(r.palette, QLatin1String(c.palette));
+        }
+    }
+}
+
+TEST(Palette, EveryRowOfTheTableIsChosenByItsName) {
+    for (const PaletteRow& row : kPalettes) {
+        const CommandLine r =
+            parseCommandLine({QStringLiteral("velmorin"), QStringLiteral("--palette"), QLatin1String(row.name)});
+        EXPECT_EQ(r.exitCode, 0) << row.name;
+        EXPECT_EQ(paletteNamed(r.palette), row.id) << row.name;
+        EXPECT_EQ(paletteName(row.id), QLatin1String(row.name));
+    }
+}
+
+TEST(HighContrast, AskedByTheDesktopsThemeNames) {
+    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrast"), QString()));
+    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrastInverse:dark"), QString()));
+    EXPECT_TRUE(desktopAsksHighContrast(QString(), QStringLiteral("HighContrast")));
+    EXPECT_FALSE(desktopAsksHighContrast(QStringLiteral("Adwaita"), QStringLiteral("hicolor")));
+    EXPECT_FALSE(desktopAsksHighContrast(QString(), QString()));
+}
+
+TEST(HighContrast, ControlsFollowTheDesktopTheSceneKeepsItsColours) {
+    QTemporaryDir empty;
+    Form1 w(empty.path());
+    w.Form_Load();
+    w.Opt4->click();
+    QPalette dark;
+    dark.setColor(QPalette::Button, Qt::black);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    const QImage scope = grabClient(w.Pc7);
+    followDesktopPalette(&w, dark);
+    const QImage plus = grabImage(w.BtPlus);
+    EXPECT_LT(qGray(plus.pixel(plus.width() / 2, 4)), 60) << "the button's face is the desktop's";
+    const QRect screen(0, 0, 490, 215);  // the gain and coupling options are controls and follow
+    EXPECT_EQ(grabClient(w.Pc7).copy(screen), scope.copy(screen)) << "the oscilloscope keeps its own colours";
+}
 
 }  // namespace

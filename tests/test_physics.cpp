@@ -3,11 +3,11 @@
 // needle, the flux against the voltage, and the two views that show them.
 #include "export/exporter.h"
 #include "flux/flux_trace.h"
+#include "induction/flux_math.h"
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
 #include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
-#include "scope/flux_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_readout_math.h"
 #include "support.h"
@@ -125,17 +125,8 @@ TEST(FluxMath, PeaksAtAFixedHeightOnTheScreen) {
 
 class Physics : public ::testing::Test {
 protected:
-    // Rotor and oscilloscope ticks in their real ratio, the parts told of each.
-    void run(int scopeTicks) {
-        for (int i = 0; i < scopeTicks; ++i) {
-            if (i % 5 == 0) {
-                w->TimerScroll_Timer();
-                w->tell(FormEvent::RotorTick);
-            }
-            w->Tim_Timer();
-            w->tell(FormEvent::ScopeTick);
-        }
-    }
+    // Rotor and oscilloscope ticks in their real ratio, as the timers run them.
+    void run(int scopeTicks) { Ticks(*w.form).scope(scopeTicks); }
     QTemporaryDir dir;
     Window w{dir.path()};
 };
@@ -156,7 +147,7 @@ TEST_F(Physics, TheFluxIsDashedInItsTracesColourOnlyWhenShown) {
     w->state.Speed = 10;
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        w->fluxTrace().setShown(shown);
+        w->setFlux(shown);
         run(501 - w->state.ScopeX);  // a fresh screen
         FluxSpy spy;
         w->addListener(&spy);
@@ -306,6 +297,28 @@ TEST_F(Physics, TimeBasesPlotEveryFirstSecondOrFifthTick) {
     const double hz = w->instruments().scopeReadings().hz[0];
     EXPECT_NEAR(hz, 0.203, 0.005);
     EXPECT_GE(500 * kTimeBases[2].secondsPerPixel() * hz, 2.0);
+}
+
+// Every row of kTimeBases, its figures worked out from the row: a new time base
+// is stepped, read and exported without a new test.
+TEST_F(Physics, EveryTimeBaseOfTheTableStepsReadsAndExports) {
+    w->Opt4->click();
+    while (w->state.Speed < 10) w->BtPlus->click();
+    w->ChH->click();
+    for (int index = kTimeBaseCount - 1; index >= 0; --index) {
+        const TimeBase& tb = kTimeBases[index];
+        SCOPED_TRACE(index);
+        w->setTimeBase(index);
+        EXPECT_EQ(w->timeBase(), tb);
+        EXPECT_EQ(w->instruments().scopeScaleReadout(), scaleReadout(1, QLocale(), tb));
+        for (int i = 0; i < 10; ++i) w->StepHeld();
+        EXPECT_EQ(w->state.ScopeX, 10 * TimeBase::ticksPerRotorTick / tb.ticksPerPoint);
+        const QStringList rows = QString::fromUtf8(w->exporter().tracesCsv()).split(QStringLiteral("\r\n"));
+        const int first = int(rows.indexOf(QRegularExpression(QStringLiteral("^tempo.*")))) + 1;
+        ASSERT_GT(first, 0);
+        const auto time = [&rows](int i) { return rows[i].section(u';', 0, 0).replace(u',', u'.').toDouble(); };
+        EXPECT_NEAR(time(first + 1) - time(first), tb.secondsPerPixel(), 1e-9);
+    }
 }
 
 }  // namespace

@@ -68,13 +68,8 @@ TEST(ScopeMath, DotHeightBySpeedGainAndCoupling) {
 
 class Scope : public ::testing::Test {
 protected:
-    // Rotor and oscilloscope ticks in their real ratio: five scope ticks per rotor tick.
-    void run(int scopeTicks) {
-        for (int i = 0; i < scopeTicks; ++i) {
-            if (i % 5 == 0) w->TimerScroll_Timer();
-            w->Tim_Timer();
-        }
-    }
+    // Rotor and oscilloscope ticks in their real ratio, as the timers run them.
+    void run(int scopeTicks) { Ticks(*w.form).scope(scopeTicks); }
     QImage traces() { return w->Pc7->client()->canvas(); }
     QTemporaryDir dir;
     Window w{dir.path()};

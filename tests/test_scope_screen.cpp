@@ -5,7 +5,7 @@
 #include "induction/meter_scale_math.h"
 #include "instruments.h"
 #include "scope/scope_math.h"
-#include "window/instrument_colours.h"
+#include "elements/instrument_colours.h"
 
 namespace {
 

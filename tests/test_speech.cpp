@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology sees and does, read through Qt's own interfaces;
-// the locked look under "Hold"; the palette on the command line; high contrast.
+// the locked look under "Hold".
 #include "app/app.h"
 #include "app/command_line.h"
 #include "elements/colour_math.h"
@@ -279,58 +279,6 @@ TEST_F(SpeechTest, HoldLocksReadably) {
             for (int x = 0; x < img.width(); ++x) darkest = std::max(darkest, contrastRatio(img.pixel(x, y), face));
         EXPECT_GE(darkest, 4.5) << b->accessibleName().toStdString();
     }
-}
-
-TEST(Palette, OnTheCommandLineAndRefusedLikeABadZoom) {
-    const struct {
-        QStringList args;
-        int code;
-        const char* palette;
-    } cases[] = {
-        {{}, 0, "classic"},
-        {{"--palette", "projector"}, 0, "projector"},
-        {{"--palette=colorblind"}, 0, "colorblind"},
-        {{"--palette", "Projector"}, 0, "projector"},  // as --language: any case
-        {{"--palette", ""}, 2, ""},
-    };
-    for (const auto& c : cases) {
-        const CommandLine r = parseCommandLine(QStringList{QStringLiteral("velmorin")} + c.args);
-        EXPECT_EQ(r.exitCode, c.code) << c.args.join(' ').toStdString();
-        if (c.code) {
-            EXPECT_TRUE(r.err.startsWith(QStringLiteral("velmorin: --palette")));
-            EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
-        } else {
-            EXPECT_EQ(r.palette, QLatin1String(c.palette));
-        }
-    }
-}
-
-TEST(HighContrast, AskedByTheDesktopsThemeNames) {
-    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrast"), QString()));
-    EXPECT_TRUE(desktopAsksHighContrast(QStringLiteral("HighContrastInverse:dark"), QString()));
-    EXPECT_TRUE(desktopAsksHighContrast(QString(), QStringLiteral("HighContrast")));
-    EXPECT_FALSE(desktopAsksHighContrast(QStringLiteral("Adwaita"), QStringLiteral("hicolor")));
-    EXPECT_FALSE(desktopAsksHighContrast(QString(), QString()));
-}
-
-TEST(HighContrast, ControlsFollowTheDesktopTheSceneKeepsItsColours) {
-    QTemporaryDir empty;
-    Form1 w(empty.path());
-    w.Form_Load();
-    w.Opt4->click();
-    QPalette dark;
-    dark.setColor(QPalette::Button, Qt::black);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, Qt::black);
-    dark.setColor(QPalette::Text, Qt::white);
-    const QImage scope = grabClient(w.Pc7);
-    followDesktopPalette(&w, dark);
-    const QImage plus = grabImage(w.BtPlus);
-    EXPECT_LT(qGray(plus.pixel(plus.width() / 2, 4)), 60) << "the button's face is the desktop's";
-    const QRect screen(0, 0, 490, 215);  // the gain and coupling options are controls and follow
-    EXPECT_EQ(grabClient(w.Pc7).copy(screen), scope.copy(screen)) << "the oscilloscope keeps its own colours";
 }
 
 }  // namespace

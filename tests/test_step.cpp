@@ -14,10 +14,7 @@ void prepare(Window& w, int mode, int speed) {
     OptionButton* modes[8] = {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7};
     modes[mode]->click();
     for (int i = 0; i < speed; ++i) w->BtPlus->click();
-    for (int tick = 0; tick < 7; ++tick) {
-        w->TimerScroll_Timer();
-        for (int i = 0; i < 5; ++i) w->Tim_Timer();
-    }
+    Ticks(*w.form).rotor(7);
     w->TimerScroll->setEnabled(false);  // no stray tick from the event loop
 }
 
@@ -47,8 +44,7 @@ TEST(Step, OneRotorTickThenFiveOscilloscopeTicksAsWhenRunning) {
             const int16_t x = held->state.ScopeX;
 
             held->StepHeld();
-            running->TimerScroll_Timer();
-            for (int i = 0; i < 5; ++i) running->Tim_Timer();
+            Ticks(*running.form).rotor(1);
 
             EXPECT_EQ(held->state.ScrollPos, advanceScroll(scroll, speed));
             EXPECT_EQ(held->state.ScrollPos, scroll + speed) << "the rotor moves by the speed";

@@ -33,10 +33,7 @@ protected:
 TEST_F(Bounds, TracesUnderHoldSurviveAShrinkAndRestore) {
     w->Opt4_Click();
     w->state.Speed = 10;
-    for (int i = 0; i < 400; ++i) {
-        if (i % 5 == 0) w->TimerScroll_Timer();
-        w->Tim_Timer();
-    }
+    Ticks(*w.form).scope(400);
     QTest::mouseClick(w->ChH, Qt::LeftButton);
     ASSERT_TRUE(w->ChH->isChecked());
     const QSize normal = w->size();

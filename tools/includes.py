@@ -1,23 +1,59 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Checks the include graph of src/: no circle between file pairs (a header
-and its source count as one), and the lower layers include nothing above them.
+and its source count as one), none between folders, and one way up through
+four layers: the window on top, its parts, the model, the ground. A folder
+includes only its own and those of the layers below it; a part includes no
+other part; the ground's folders include only what they name below.
 
-    tools/includes.py [src-dir] [--dot]
+    tools/includes.py [src-dir] [--dot] [--self-test]
 
-Exits 1 and names what is wrong; --dot prints the graph of folders for Graphviz.
+Exits 1 and names what is wrong; --dot prints the graph of folders for
+Graphviz; --self-test checks on small trees of its own that an include back
+up, from a part to a part and a circle of folders are each found.
 """
 import os
 import re
 import sys
 
-# What each folder may include besides itself; a folder not named may include anything.
-LAYERS = {
+# The layers, top down; "" is the folder of main.cpp.
+LAYERS = [
+    {"", "window"},
+    {"commands", "export", "flux", "instruments", "palettes", "phasors", "presenter", "speech"},
+    {"state", "windings", "scope", "induction", "rotor", "controls"},
+    {"app", "elements", "pictures", "ticks"},
+]
+PARTS = LAYERS[1]
+# What a folder of the ground may include besides itself.
+GROUND = {
     "ticks": set(),
     "elements": set(),
     "pictures": set(),
-    "app": {"ticks", "elements", "window", "pictures"},
+    "app": {"ticks", "elements", "pictures"},
 }
+
+
+def layer(folder_name):
+    for i, folders in enumerate(LAYERS):
+        if folder_name in folders:
+            return i
+    return None
+
+
+def layer_fault(a, b):
+    """Why folder a may not include folder b, or None."""
+    la, lb = layer(a), layer(b)
+    if la is None:
+        return f"folder {a or '.'} is in no layer"
+    if lb is None:
+        return f"folder {b} is in no layer"
+    if lb < la:
+        return "an include back up"
+    if la == lb and a in PARTS:
+        return "a part includes another part"
+    if a in GROUND and b not in GROUND[a]:
+        return "the ground includes only what it names"
+    return None
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -78,7 +114,68 @@ def folder(node):
     return node.split("/")[0] if "/" in node else ""
 
 
+def faults(graph):
+    wrong = []
+    for part in circles(graph):
+        wrong.append("circle: " + " -> ".join(part))
+    folders = {}
+    for a, targets in sorted(graph.items()):
+        for b in sorted(targets):
+            if folder(b) == folder(a):
+                continue
+            folders.setdefault(folder(a), set()).add(folder(b))
+            why = layer_fault(folder(a), folder(b))
+            if why:
+                wrong.append(f"layer: {a} includes {b}: {why}")
+    for part in circles(folders):
+        wrong.append("circle of folders: " + " -> ".join(f or "." for f in part))
+    return wrong
+
+
+def self_test():
+    import tempfile
+
+    def tree(files):
+        with tempfile.TemporaryDirectory() as src:
+            for path, includes in files.items():
+                os.makedirs(os.path.join(src, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(src, path), "w", encoding="utf-8") as f:
+                    f.writelines(f'#include "{i}"\n' for i in includes)
+            return faults(read_graph(src))
+
+    sound = {
+        "main.cpp": ["window/form1.h"],
+        "window/form1.h": ["commands/commands.h", "scope/scope_math.h"],
+        "commands/commands.h": ["state/form_listener.h", "elements/label.h"],
+        "state/form_listener.h": ["scope/scope_math.h"],
+        "scope/scope_math.h": ["windings/winding_table.h"],
+        "windings/winding_table.h": [],
+        "elements/label.h": [],
+    }
+    cases = [
+        ("a sound tree", {}, ""),
+        ("an include back up", {"scope/scope_math.h": ["window/form1.h"]}, "back up"),
+        ("a part including a part", {"commands/commands.h": ["export/exporter.h"], "export/exporter.h": []},
+         "a part includes another part"),
+        ("a circle of folders", {"windings/winding_table.h": ["scope/time_base.h"], "scope/time_base.h": []},
+         "circle of folders"),
+        ("the ground including the model", {"elements/label.h": ["scope/time_base.h"], "scope/time_base.h": []},
+         "back up"),
+    ]
+    failed = 0
+    for name, change, expected in cases:
+        found = tree({**sound, **change})
+        ok = not found if not expected else any(expected in f for f in found)
+        if not ok:
+            failed += 1
+            print(f"self-test: {name}: expected {expected or 'no fault'}, found {found}")
+    print(f"self-test: {len(cases)} cases, {failed} failed")
+    return 1 if failed else 0
+
+
 def main():
+    if "--self-test" in sys.argv:
+        return self_test()
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     src = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "src")
     graph = read_graph(src)
@@ -89,16 +186,7 @@ def main():
             print(f'  "{a or "."}" -> "{b}";')
         print("}")
         return 0
-    wrong = []
-    for part in circles(graph):
-        wrong.append("circle: " + " -> ".join(part))
-    for a, targets in sorted(graph.items()):
-        allowed = LAYERS.get(folder(a))
-        if allowed is None:
-            continue
-        for b in sorted(targets):
-            if folder(b) != folder(a) and folder(b) not in allowed:
-                wrong.append(f"layer: {a} includes {b}")
+    wrong = faults(graph)
     for w in wrong:
         print(w)
     print(f"{len(graph)} file pairs, {sum(len(t) for t in graph.values())} includes, {len(wrong)} faults")

@@ -795,8 +795,8 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
         <translation>T</translation>
     </message>
     <message>
-        <source>base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno</source>
-        <translation>Zeitbasis 200 ms, 400 ms, 1 s pro Teilung, reihum</translation>
+        <source>base dei tempi %1 per divisione, a turno</source>
+        <translation>Zeitbasis %1 pro Teilung, reihum</translation>
     </message>
 </context>
 <context>

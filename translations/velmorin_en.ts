@@ -795,8 +795,8 @@ Key: %1</translation>
         <translation>T</translation>
     </message>
     <message>
-        <source>base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno</source>
-        <translation>time base 200 ms, 400 ms, 1 s per division, in turn</translation>
+        <source>base dei tempi %1 per divisione, a turno</source>
+        <translation>time base %1 per division, in turn</translation>
     </message>
 </context>
 <context>

@@ -795,8 +795,8 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
         <translation>T</translation>
     </message>
     <message>
-        <source>base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno</source>
-        <translation>base de tiempos 200 ms, 400 ms, 1 s por división, por turnos</translation>
+        <source>base dei tempi %1 per divisione, a turno</source>
+        <translation>base de tiempos %1 por división, por turnos</translation>
     </message>
 </context>
 <context>

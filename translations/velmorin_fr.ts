@@ -795,8 +795,8 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
         <translation>T</translation>
     </message>
     <message>
-        <source>base dei tempi 200 ms, 400 ms, 1 s per divisione, a turno</source>
-        <translation>base de temps 200 ms, 400 ms, 1 s par division, tour à tour</translation>
+        <source>base dei tempi %1 per divisione, a turno</source>
+        <translation>base de temps %1 par division, tour à tour</translation>
     </message>
 </context>
 <context>

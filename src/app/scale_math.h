@@ -11,6 +11,9 @@
 // view of 987 x 361 logical pixels, must stay under kCanvasBudgetBytes at
 // 4 bytes a device pixel even with the window zoomed three times: at factor
 // 4 it takes 205 MB, at factor 5 it would take 320 MB.
+// The scene in layout pixels: the window's client area at scale 1.
+inline constexpr int kSceneWidth = 1001, kSceneHeight = 668;
+
 inline constexpr double kMinScaleFactor = 1.0;
 inline constexpr double kMaxScaleFactor = 4.0;
 inline constexpr double kCanvasBudgetBytes = 256.0 * 1024 * 1024;

@@ -75,19 +75,23 @@ struct CommandRow {
     // for a command without a control of its own, or whose control does not
     // tell the state (the speed's buttons). nullptr: the control, or it stays.
     QWidget* (*heardAt)(Form1&) = nullptr;
+    // The key help's %1, for a line that names what another table holds.
+    QString (*helpArg)() = nullptr;
 };
 
-const std::vector<CommandRow>& commandTable();
-const CommandRow& commandRow(Command command);
+// The window's table is commandTable() (window/command_rows.h); the window
+// hands it to the commands.
+using CommandTable = std::vector<CommandRow>;
+const CommandRow& commandRow(const CommandTable& table, Command command);
 
 // The command of a key press; inDescription: the description box has the focus.
-Command commandForKey(int key, Qt::KeyboardModifiers modifiers, bool inDescription);
+Command commandForKey(const CommandTable& table, int key, Qt::KeyboardModifiers modifiers, bool inDescription);
 
 // The keys of a command as the key help, the tooltips and the menu name them.
-QString keyName(Command command);
+QString keyName(const CommandTable& table, Command command);
 
 // The key help: every key and mouse action, in rows of keys and what they do.
 struct KeyHelpRow {
     QString keys, action;
 };
-std::vector<KeyHelpRow> keyHelpRows();
+std::vector<KeyHelpRow> keyHelpRows(const CommandTable& table);

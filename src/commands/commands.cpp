@@ -4,32 +4,35 @@
 #include "commands/commands.h"
 
 #include "elements/accessibility.h"
-#include "window/form1.h"
+#include "elements/client_area.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
-Commands::Commands(Form1* window) : QObject(window), w_(*window) {
+Commands::Commands(CommandWindow& window, Form1& target, const CommandTable& table)
+    : QObject(&window.widget()), window_(window), target_(target), table_(table), w_(window.widget()) {
     nameControls();
-    w_.addListener(this);
+    window_.addListener(this);
 }
 
 void Commands::nameControls() {
-    for (const CommandRow& row : commandTable()) {
+    for (const CommandRow& row : table_) {
         if (!row.controls || row.spoken.empty()) continue;
-        const auto controls = row.controls(w_);
+        const auto controls = row.controls(target_);
         for (size_t i = 0; i < controls.size() && i < row.spoken.size(); ++i)
             setSpokenName(controls[i], QCoreApplication::translate("Form1", row.spoken[i]));
     }
 }
 
 bool Commands::keyPress(QKeyEvent* e) {
-    const Command c = commandForKey(e->key(), e->modifiers(), w_.TxB->hasFocus());
+    const Command c = commandForKey(table_, e->key(), e->modifiers(), window_.descriptionBox()->hasFocus());
     // A held key repeats only what may repeat: not a switch, a panel or a file.
-    if (c == Command::None || (e->isAutoRepeat() && !commandRow(c).repeats)) return false;
+    if (c == Command::None || (e->isAutoRepeat() && !commandRow(table_, c).repeats)) return false;
     e->accept();
     run(c);
     return true;
@@ -55,18 +58,18 @@ void hearAt(const QWidget& window, QWidget* at) {
 }  // namespace
 
 void Commands::run(Command c) {
-    const CommandRow& row = commandRow(c);
+    const CommandRow& row = commandRow(table_, c);
     if (row.controls) {
-        QAbstractButton* b = target(row.controls(w_));
+        QAbstractButton* b = target(row.controls(target_));
         if (!usable(w_, b)) return;
         b->click();
-        if (usable(w_, b)) hearAt(w_, row.heardAt ? row.heardAt(w_) : b);
+        if (usable(w_, b)) hearAt(w_, row.heardAt ? row.heardAt(target_) : b);
         return;
     }
     if (row.run) {
-        if (row.enabled && !row.enabled(w_)) return;
-        row.run(w_);
-        if (row.heardAt) hearAt(w_, row.heardAt(w_));
+        if (row.enabled && !row.enabled(target_)) return;
+        row.run(target_);
+        if (row.heardAt) hearAt(w_, row.heardAt(target_));
         return;
     }
     switch (c) {
@@ -78,15 +81,15 @@ void Commands::run(Command c) {
     case Command::Help: return showKeyHelp();
     case Command::About: return showAbout();
     case Command::Menu: {
-        if (w_.TxB->hasFocus()) {
+        if (window_.descriptionBox()->hasFocus()) {
             // The description box has a menu of its own.
-            const QPoint at = w_.TxB->cursorRect().center();
-            QContextMenuEvent e(QContextMenuEvent::Keyboard, at, w_.TxB->viewport()->mapToGlobal(at));
-            QCoreApplication::sendEvent(w_.TxB->viewport(), &e);
+            const QPoint at = window_.descriptionBox()->cursorRect().center();
+            QContextMenuEvent e(QContextMenuEvent::Keyboard, at, window_.descriptionBox()->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(window_.descriptionBox()->viewport(), &e);
             return;
         }
         QWidget* at = QApplication::focusWidget();
-        if (!at || !w_.isAncestorOf(at)) at = w_.client;
+        if (!at || !w_.isAncestorOf(at)) at = window_.scene();
         return showContextMenu(at->mapToGlobal(at->rect().center()));
     }
     default: return;
@@ -94,12 +97,12 @@ void Commands::run(Command c) {
 }
 
 QString Commands::keyTip(const QWidget* control) const {
-    for (const CommandRow& row : commandTable()) {
+    for (const CommandRow& row : table_) {
         if (!row.controls || !row.tip) continue;
-        const auto controls = row.controls(w_);
+        const auto controls = row.controls(target_);
         if (std::find(controls.begin(), controls.end(), control) == controls.end()) continue;
-        const QString tip = QCoreApplication::translate("Keys", row.tip).arg(keyName(row.command));
-        return tip.contains(QLatin1String("%2")) ? tip.arg(keyName(Command::Step)) : tip;
+        const QString tip = QCoreApplication::translate("Keys", row.tip).arg(keyName(table_, row.command));
+        return tip.contains(QLatin1String("%2")) ? tip.arg(keyName(table_, Command::Step)) : tip;
     }
     return {};
 }

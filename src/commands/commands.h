@@ -5,22 +5,26 @@
 #pragma once
 
 #include "commands/command_table.h"
-#include "window/form_listener.h"
+#include "commands/command_window.h"
+#include "state/form_listener.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
 class Form1;
 class QAction;
 class QContextMenuEvent;
-class QDialog;
 class QKeyEvent;
 class QMenu;
 class QWidget;
 
 class Commands final : public QObject, public FormListener {
 public:
-    explicit Commands(Form1* window);
+    // window: what the commands may ask of the window; target: what the
+    // command table's rows act on (the same window, opaque here).
+    // table: the window's commands.
+    Commands(CommandWindow& window, Form1& target, const CommandTable& table);
 
     // The window's key press: true when a command took it.
     bool keyPress(QKeyEvent* e);
@@ -46,7 +50,10 @@ private:
     QAction* addItem(QMenu* menu, const CommandRow& row);
     void addTimeBases(QMenu* menu);
     void scalePanels();
-    Form1& w_;
+    CommandWindow& window_;
+    Form1& target_;
+    const CommandTable& table_;
+    QWidget& w_;  // the window's widget
     QPointer<QDialog> keyHelp_;
     QPointer<QMenu> contextMenu_;
 };

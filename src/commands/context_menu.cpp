@@ -2,10 +2,8 @@
 // The window's context menu and its "Informazioni" panel.
 #include "app/dialog_focus.h"
 #include "commands/commands.h"
-#include "export/exporter.h"
-#include "presenter/scene_presenter.h"
+#include "elements/client_area.h"
 #include "scope/scope_readout_math.h"
-#include "window/form1.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -18,13 +16,13 @@
 
 QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     // The key shows in the menu's shortcut column; the key itself comes by keyPress.
-    const QString key = keyName(row.command);
+    const QString key = keyName(table_, row.command);
     const QString text = QCoreApplication::translate("Menu", row.menu);
     QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
-    a->setEnabled(!row.enabled || row.enabled(w_));
+    a->setEnabled(!row.enabled || row.enabled(target_));
     if (row.checked) {
         a->setCheckable(true);
-        a->setChecked(row.checked(w_));
+        a->setChecked(row.checked(target_));
     }
     const Command c = row.command;
     // A dialog opens only once the menu has gone.
@@ -38,25 +36,25 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
 }
 
 void Commands::addTimeBases(QMenu* menu) {
-    menu->setFont(w_.presenter().sceneFont());
+    menu->setFont(window_.sceneFont());
     auto* group = new QActionGroup(menu);
     for (int i = 0; i < kTimeBaseCount; ++i) {
         QAction* a = menu->addAction(timeBaseText(kTimeBases[i]));
         a->setCheckable(true);
-        a->setChecked(i == w_.timeBaseIndex());
+        a->setChecked(i == window_.timeBaseIndex());
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { w_.setTimeBase(i); });
+        connect(a, &QAction::triggered, this, [this, i] { window_.setTimeBase(i); });
     }
     // The key cycles; the menu names it once, on the submenu's own item.
-    menu->menuAction()->setText(menu->title() + QLatin1Char('\t') + keyName(Command::TimeBase));
+    menu->menuAction()->setText(menu->title() + QLatin1Char('\t') + keyName(table_, Command::TimeBase));
 }
 
 QMenu* Commands::buildContextMenu() {
     auto* menu = new QMenu(&w_);
     menu->setObjectName(QStringLiteral("contextMenu"));
-    menu->setFont(w_.presenter().sceneFont());
+    menu->setFont(window_.sceneFont());
     std::vector<const CommandRow*> items;
-    for (const CommandRow& row : commandTable())
+    for (const CommandRow& row : table_)
         if (row.menuGroup) items.push_back(&row);
     std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->menuGroup < b->menuGroup; });
     int group = 0;
@@ -66,7 +64,7 @@ QMenu* Commands::buildContextMenu() {
         if (row->command == Command::Colours) {
             QMenu* colours = menu->addMenu(QCoreApplication::translate("Form1", "Colori"));
             colours->setFont(menu->font());  // a submenu is a window of its own: the zoom does not reach it
-            w_.palettes->fillMenu(colours);
+            window_.fillColoursMenu(colours);
         } else if (row->command == Command::TimeBase) {
             addTimeBases(menu->addMenu(QCoreApplication::translate("Menu", row->menu)));
         } else {
@@ -90,7 +88,7 @@ void Commands::contextMenu(QContextMenuEvent* e) {
     QPoint at = e->globalPos();
     if (e->reason() != QContextMenuEvent::Mouse) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || !w_.isAncestorOf(focus)) focus = w_.client;
+        if (!focus || !w_.isAncestorOf(focus)) focus = window_.scene();
         at = focus->mapToGlobal(focus->rect().center());
     }
     showContextMenu(at);
@@ -110,7 +108,7 @@ void Commands::showAbout() {
         QMessageBox::Ok, &w_);
     box->setObjectName(QStringLiteral("about"));
     box->setIconPixmap(w_.windowIcon().pixmap(64));
-    box->setFont(w_.presenter().sceneFont());
+    box->setFont(window_.sceneFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     openWithKeys(box, &w_);

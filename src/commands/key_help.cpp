@@ -2,8 +2,6 @@
 // The key help, a small panel beside the scene that follows its scale.
 #include "app/dialog_focus.h"
 #include "commands/commands.h"
-#include "presenter/scene_presenter.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,7 +32,7 @@ void Commands::showKeyHelp() {
         panel->setObjectName(QStringLiteral("keyHelp"));
         panel->setWindowTitle(QCoreApplication::translate("Keys", "Tasti"));
         QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-        for (const KeyHelpRow& row : keyHelpRows())
+        for (const KeyHelpRow& row : keyHelpRows(table_))
             html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                         .arg(row.keys.toHtmlEscaped(), row.action.toHtmlEscaped());
         html += QStringLiteral("</table>");
@@ -50,5 +48,5 @@ void Commands::showKeyHelp() {
 }
 
 void Commands::scalePanels() {
-    if (keyHelp_) keyHelp_->setFont(w_.presenter().sceneFont());
+    if (keyHelp_) keyHelp_->setFont(window_.sceneFont());
 }

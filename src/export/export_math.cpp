@@ -6,8 +6,6 @@
 #include "scope/time_base.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <array>
@@ -78,28 +76,4 @@ QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header, const
         out += crlf;
     }
     return out.toUtf8();
-}
-
-QString writeFailureText(WriteFailure why, const QString& path, const QString& detail) {
-    const QFileInfo file(path);
-    const QString name = file.fileName(), folder = QDir::toNativeSeparators(file.absolutePath());
-    QString text;
-    switch (why) {
-    case WriteFailure::Folder:
-        text = QCoreApplication::translate("Export",
-                                           "Il file «%1» non è stato salvato: nella cartella «%2» non si può scrivere.")
-                   .arg(name, folder);
-        break;
-    case WriteFailure::DiskFull:
-        text = QCoreApplication::translate("Export", "Il file «%1» non è stato salvato: il disco è pieno.").arg(name);
-        break;
-    case WriteFailure::Other:
-        text = QCoreApplication::translate("Export", "Il file «%1» non è stato salvato (%2).").arg(name, detail);
-        break;
-    }
-    return text + QLatin1Char('\n') +
-           QCoreApplication::translate(
-               "Export",
-               "Un file con lo stesso nome, se c'era, è rimasto com'era. Scegliere un'altra cartella o liberare "
-               "spazio e riprovare.");
 }

@@ -37,7 +37,3 @@ CsvFormat csvFormat(const QString& language);
 // channel without a point at a time has empty cells; a field holding the
 // separator or a quote is quoted.
 QByteArray tracesCsv(const TraceRecord& record, const TraceHeader& header, const CsvFormat& format);
-
-// Why a file could not be written, as the user is told.
-enum class WriteFailure { Folder, DiskFull, Other };
-QString writeFailureText(WriteFailure why, const QString& path, const QString& detail);

@@ -4,16 +4,14 @@
 #include "export/exporter.h"
 
 #include "app/dialog_focus.h"
-
 #include "app/language.h"
 #include "app/safe_write.h"
+#include "elements/client_area.h"
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
-#include "presenter/scene_presenter.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,9 +22,13 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-Exporter::Exporter(Form1& window) : window_(window) {}
+Exporter::Exporter(QWidget& window, ClientArea& scene, std::function<QFont()> font, const WindowState& state)
+    : window_(window), scene_(scene), font_(std::move(font)) {
+    view_.emplace(FormView{state});
+}
 
-void Exporter::formEvent(FormEvent event, const FormView&) {
+void Exporter::formEvent(FormEvent event, const FormView& view) {
+    view_.emplace(view);
     if (event == FormEvent::SweepWrap) traces_.clear();
 }
 
@@ -38,9 +40,9 @@ void Exporter::tracePlotted(int channel, float, float top, const FormView& view)
 
 QImage Exporter::sceneImage() const {
     // Drawn as a worksheet shows it: no focus ring, no hover.
-    window_.client->setProperty(kPictureProperty, true);
-    const QImage image = window_.client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    window_.client->setProperty(kPictureProperty, false);
+    scene_.setProperty(kPictureProperty, true);
+    const QImage image = scene_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    scene_.setProperty(kPictureProperty, false);
     return image;
 }
 
@@ -55,7 +57,7 @@ bool Exporter::saveImage(const QString& path, const QImage& image) {
 }
 
 QByteArray Exporter::tracesCsv() const {
-    const FormView view = window_.view();
+    const FormView& view = *view_;
     const WindingFacts& facts = windingFacts(view.state.WindingMode);
     TraceHeader h;
     h.winding = facts.translatedCaption();
@@ -96,13 +98,13 @@ QString Exporter::askSavePath(const QString& title, const QString& suffix, const
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(place));
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString name = proposedFileName(windingFacts(window_.state.WindingMode).translatedCaption(),
+    const QString name = proposedFileName(windingFacts(view_->state.WindingMode).translatedCaption(),
                                           QDateTime::currentDateTime(), suffix);
     // Qt's dialog asks before it replaces a file.
     QFileDialog dialog(&window_, title, QDir(folder).filePath(name), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    dialog.setFont(window_.presenter().sceneFont());
+    dialog.setFont(font_());
     if (execWithKeys(&dialog, &window_) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().first();
     lastFolder_ = QFileInfo(path).absolutePath();
@@ -121,7 +123,7 @@ void Exporter::showWriteError(const QString& title, const QString& text) {
     box->setObjectName(QStringLiteral("writeError"));
     // A file's name is never read as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setFont(window_.presenter().sceneFont());
+    box->setFont(font_());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     openWithKeys(box, &window_);

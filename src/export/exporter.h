@@ -4,17 +4,25 @@
 #pragma once
 
 #include "scope/trace_record.h"
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QString>
 
-class Form1;
+#include <functional>
+#include <optional>
+
+class ClientArea;
+class QWidget;
 
 class Exporter final : public FormListener {
 public:
-    explicit Exporter(Form1& window);
+    // window: the dialogs' parent; scene: the root client area pictured;
+    // font: the scene's font for the dialogs; state: the window state, as the
+    // first view until the window tells another.
+    Exporter(QWidget& window, ClientArea& scene, std::function<QFont()> font, const WindowState& state);
 
     void formEvent(FormEvent event, const FormView& view) override;
     void tracePlotted(int channel, float x, float top, const FormView& view) override;
@@ -35,7 +43,10 @@ private:
     bool writeSafely(const QString& path, const QByteArray& data, const QString& title);
     void showWriteError(const QString& title, const QString& text);
 
-    Form1& window_;
+    QWidget& window_;
+    ClientArea& scene_;
+    std::function<QFont()> font_;
+    std::optional<FormView> view_;  // as last told
     TraceRecord traces_;
     QString lastFolder_;
 };

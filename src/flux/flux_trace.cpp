@@ -2,7 +2,7 @@
 #include "flux/flux_trace.h"
 
 #include "elements/panel.h"
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_math.h"
 
@@ -22,7 +22,8 @@ void FluxTrace::restart() {
     for (bool& h : have_) h = false;
 }
 
-void FluxTrace::formEvent(FormEvent event, const FormView&) {
+void FluxTrace::formEvent(FormEvent event, const FormView& view) {
+    if (event == FormEvent::Flux) setShown(view.flux);
     // A new screen or another winding: no dash joins the old curve.
     if (event == FormEvent::SweepWrap || event == FormEvent::Mode || event == FormEvent::Loaded) restart();
 }
@@ -31,10 +32,9 @@ void FluxTrace::tracePlotted(int channel, float x, float, const FormView& view) 
     if (!shown_ || channel < 0 || channel > 2) return;
     const ChannelFlux f = channelFlux(view.state.WindingMode, view.state.RotorAngle);
     if (!f.present[channel]) return;
-    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
     const float y = fluxTop(f.value[channel], kScopeAxisY);
     if (have_[channel] && x > prevX_[channel] && (int(x) / kDash) % 2 == 0)
-        screen_->Line(prevX_[channel], prevY_[channel], x, y, trace[channel]);
+        screen_->Line(prevX_[channel], prevY_[channel], x, y, kTraceColours[channel]);
     have_[channel] = true;
     prevX_[channel] = x;
     prevY_[channel] = y;

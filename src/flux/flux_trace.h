@@ -3,17 +3,17 @@
 // screen beside its voltage, at a height that does not follow the speed.
 #pragma once
 
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 class Panel;
 
 class FluxTrace final : public FormListener {
 public:
     explicit FluxTrace(Panel* screen);
-    // Off at the start; what is drawn stays until the sweep clears the screen.
+    // Off at the start, then as the window tells (Flux); what is drawn stays
+    // until the sweep clears the screen.
     void setShown(bool on);
     bool shown() const { return shown_; }
-    void toggle() { setShown(!shown_); }
     void formEvent(FormEvent event, const FormView& view) override;
     void tracePlotted(int channel, float x, float top, const FormView& view) override;
 

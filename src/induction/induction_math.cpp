@@ -2,11 +2,12 @@
 #include "induction/induction_math.h"
 
 #include "induction/meter_scale_math.h"
+#include "rotor/rotor_math.h"
 
 #include <cmath>
 
 Signals conductorSignals(double rotorAngle, int32_t pitchOffset, double polePitch) {
-    constexpr double pi = 3.1415;
+    constexpr double pi = kModelPi;
     Signals s;
     double* E = s.E;
     E[0] = 50 * std::sin(rotorAngle + 0.0);

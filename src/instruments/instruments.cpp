@@ -5,7 +5,7 @@
 #include "instruments/graticule_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_table.h"
-#include "window/instrument_colours.h"
+#include "elements/instrument_colours.h"
 
 #include <QCoreApplication>
 

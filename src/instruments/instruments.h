@@ -6,7 +6,7 @@
 
 #include "instruments/scope_legend.h"
 #include "scope/scope_measure_math.h"
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
 #include <QString>
 

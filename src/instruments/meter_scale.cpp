@@ -3,7 +3,7 @@
 
 #include "elements/elements.h"
 #include "induction/meter_scale_math.h"
-#include "window/instrument_colours.h"
+#include "elements/instrument_colours.h"
 
 #include <cmath>
 

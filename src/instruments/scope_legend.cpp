@@ -5,7 +5,7 @@
 #include "elements/elements.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
-#include "window/instrument_colours.h"
+#include "elements/instrument_colours.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "phasors/phasor_view.h"
 
-#include "elements/client_area.h"
+#include "elements/classic_colours.h"
+#include "elements/instrument_colours.h"
 #include "phasors/phasor_place_math.h"
 #include "windings/winding_math.h"
 #include "windings/winding_table.h"
@@ -22,20 +23,17 @@ namespace {
 
 // Layout of the view at scale 1: the diagram on the left, the readings on the right.
 constexpr int kWidth = 430, kHeight = 250, kCentre = 125, kRadius = 100, kTextX = 260;
-// The oscilloscope's screen, on which every palette keeps its traces legible.
-constexpr Colour kBack = 0x00C0FFFF;
-constexpr Colour kGrid = 0x0078A8B0;
 
 }  // namespace
 
 int PhasorView::rotorDegrees() const { return (phaseDegrees(set_.reference, 1) + 360) % 360; }
 
-PhasorView::PhasorView(const ClientArea* scene, QWidget* parent) : QWidget(parent, Qt::Tool), scene_(scene) {
+PhasorView::PhasorView(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     // The keys stay with the scene: V closes the view it opened.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    rescale();
+    rescale(1);
     retell();
 }
 
@@ -51,7 +49,7 @@ void PhasorView::toggle() {
         return;
     }
     retell();
-    rescale();
+    rescale(sceneScale_);
     place();
     show();
 }
@@ -87,8 +85,9 @@ void PhasorView::formEvent(FormEvent event, const FormView& view) {
     const WindowState& s = view.state;
     mode_ = s.WindingMode;
     set_ = phasors(mode_, s.RotorAngle, s.Speed, s.PitchOffset, s.PolePitch);
+    scheme_ = view.scheme;
     if (event == FormEvent::Scale) {
-        rescale();
+        rescale(view.scale);
         // The main window grew, shrank or changed screen: the view keeps beside it, on the screen.
         if (isVisible()) place();
     }
@@ -114,9 +113,10 @@ QStringList PhasorView::lines() const {
     return out;
 }
 
-void PhasorView::rescale() {
-    scale_ = scene_ ? scene_->scale() : 1.0;
+void PhasorView::rescale(double scale) {
+    sceneScale_ = scale;
     // No larger than the screen's free area, as the main window is kept.
+    scale_ = scale;
     const QWidget* main = parentWidget();
     if (const QScreen* screen = main ? main->screen() : this->screen())
         scale_ = fittingViewScale(scale_, QSize(kWidth, kHeight), frameMargins(), screen->availableGeometry().size());
@@ -133,21 +133,14 @@ void PhasorView::retell() {
                              lines().join(QStringLiteral("; ")));
 }
 
-void PhasorView::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retell();
-    QWidget::changeEvent(e);
-}
-
 QColor PhasorView::colourOf(PhasorColour c) const {
-    static constexpr Colour trace[3] = {Colour(kRed), Colour(kGreen), Colour(kBlue)};
     if (c == PhasorColour::Reading) return QColor(Qt::black);
-    const Colour mapped = scene_ ? scene_->scheme().map(trace[int(c)], ColourUse::Trace) : trace[int(c)];
-    return toQColor(mapped);
+    return toQColor(scheme_.map(kTraceColours[int(c)], ColourUse::Trace));
 }
 
 void PhasorView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(kBack));
+    p.fillRect(rect(), toQColor(kScopeScreen));
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale_, scale_);
     const QPointF centre(kCentre, kCentre);
@@ -155,10 +148,10 @@ void PhasorView::paintEvent(QPaintEvent*) {
     const double thin = 1 / scale_;  // one device pixel
 
     // The circle of the highest speed and the axes; the vertical one carries the values shown.
-    p.setPen(QPen(toQColor(kGrid), thin, Qt::DotLine));
+    p.setPen(QPen(toQColor(kGraticule), thin, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, kRadius, kRadius);
-    p.setPen(QPen(toQColor(kGrid), thin));
+    p.setPen(QPen(toQColor(kGraticule), thin));
     p.drawLine(QPointF(kCentre - kRadius - 8, kCentre), QPointF(kCentre + kRadius + 8, kCentre));
     p.setPen(QPen(Qt::black, thin));
     p.drawLine(QPointF(kCentre, kCentre - kRadius - 8), QPointF(kCentre, kCentre + kRadius + 8));
@@ -167,7 +160,7 @@ void PhasorView::paintEvent(QPaintEvent*) {
         const Phasor& ph = set_.phasor[i];
         const QPointF tip = centre + QPointF(ph.at.real(), -ph.at.imag()) * unit;
         const QColor colour = colourOf(ph.colour);
-        const double width = (ph.sum ? 3 : 2) * std::max(1, scene_ ? scene_->scheme().traceWidth() : 1);
+        const double width = (ph.sum ? 3 : 2) * std::max(1, scheme_.traceWidth());
         // Its projection: the value the trace or the needle shows now.
         p.setPen(QPen(colour, thin, Qt::DashLine));
         p.drawLine(tip, QPointF(kCentre, tip.y()));

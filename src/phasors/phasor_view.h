@@ -3,44 +3,41 @@
 // arrows are the voltages behind the traces and the meter.
 #pragma once
 
-#include "phasors/phasor_math.h"
-#include "window/form_listener.h"
+#include "induction/phasor_math.h"
+#include "state/form_listener.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
-class ClientArea;
-
 class PhasorView final : public QWidget, public FormListener {
     Q_DECLARE_TR_FUNCTIONS(PhasorView)
 
 public:
-    // scene: the main window's root client area, whose scheme and scale the view follows.
-    PhasorView(const ClientArea* scene, QWidget* parent);
+    // parent: the main window; the view follows the palette and scale it is told.
+    explicit PhasorView(QWidget* parent);
     void toggle();
     void formEvent(FormEvent event, const FormView& view) override;
     // One line for each phasor, as shown: "L2  +120°  0,40 u".
     QStringList lines() const;
-    const PhasorSet& phasorSet() const { return set_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void rescale();
+    void rescale(double scale);
     void place();  // beside the main window, inside the screen's free area
     QMargins frameMargins() const;
     void retell();  // title and accessible texts
     QColor colourOf(PhasorColour c) const;
     int rotorDegrees() const;  // 0 to 359
 
-    const ClientArea* scene_;
+    ColourScheme scheme_;
     PhasorSet set_;
     int mode_ = 0;
-    double scale_ = 1;
+    double scale_ = 1;       // the view's own, the scene's held to the screen
+    double sceneScale_ = 1;  // the scene's, as told
     QSize fixedSize_;
 };

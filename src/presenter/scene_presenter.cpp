@@ -2,7 +2,7 @@
 #include "presenter/scene_presenter.h"
 
 #include "app/scale_math.h"
-#include "window/form1.h"
+#include "elements/client_area.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,11 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr int kSceneWidth = 1001, kSceneHeight = 668;
-}
-
-ScenePresenter::ScenePresenter(Form1& window) : window_(window) {
+ScenePresenter::ScenePresenter(QWidget& window, ClientArea& scene, std::function<void()> scaled)
+    : window_(window), scene_(scene), scaled_(std::move(scaled)) {
     // Centred scenes lie on the face colour.
     QPalette pal = window_.palette();
     pal.setColor(QPalette::Window, toQColor(kButtonFace));
@@ -189,10 +186,10 @@ void ScenePresenter::fitScene() {
     const QSize size = window_.size();
     const double s = sceneFactor(size == sceneSize(wanted) ? wanted : fittingScale(size), window_.devicePixelRatioF());
     const QSize scene = sceneSize(s);
-    window_.client->setScale(s);
-    window_.client->setGeometry((size.width() - scene.width()) / 2, (size.height() - scene.height()) / 2, scene.width(),
-                                scene.height());
-    window_.tell(FormEvent::Scale);
+    scene_.setScale(s);
+    scene_.setGeometry((size.width() - scene.width()) / 2, (size.height() - scene.height()) / 2, scene.width(),
+                       scene.height());
+    scaled_();
 }
 
 bool ScenePresenter::zoomFits(int percent) const {
@@ -225,7 +222,7 @@ void ScenePresenter::moveCentred() {
 QFont ScenePresenter::sceneFont() const {
     // Qt draws 1:1 here: the scene's factor is the only scale the panels get.
     QFont f = QApplication::font();
-    const double s = window_.client->scale();
+    const double s = scene_.scale();
     if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
     else f.setPixelSize(std::max(1, int(f.pixelSize() * s + 0.5)));
     return f;

@@ -8,11 +8,16 @@
 #include <QPoint>
 #include <QSize>
 
-class Form1;
+#include <functional>
+
+class ClientArea;
+class QWidget;
 
 class ScenePresenter final {
 public:
-    explicit ScenePresenter(Form1& window);
+    // window: the one it sizes and places; scene: its root client area, drawn
+    // at the scale the presenter sets; scaled: told after each new scale.
+    ScenePresenter(QWidget& window, ClientArea& scene, std::function<void()> scaled);
 
     // The desktop's scale, times QT_SCALE_FACTOR: the scene's size at zoom 100 %.
     void setDisplayScale(double s);
@@ -43,7 +48,9 @@ private:
     void moveCentred();
     void checkPlace();  // the frame where it was asked, else asks again
 
-    Form1& window_;
+    QWidget& window_;
+    ClientArea& scene_;
+    std::function<void()> scaled_;
     QSize frame_;  // the frame as last seen out of full screen
     double displayScale_ = 1.0;
     int zoom_ = 100;

@@ -21,7 +21,7 @@ ScrollCopies scrollCopies(int p) {
 double advanceScroll(double scrollPos, double speed) { return std::fmod(scrollPos, double(kFieldPeriod)) + speed; }
 
 double rotorAngle(double scrollPos, int16_t poleCount) {
-    const double perTurn = poleCount * 3.1415;
+    const double perTurn = poleCount * kModelPi;
     const double turns = scrollPos / kFieldPeriod;
     return turns * perTurn;
 }

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// The value that stands for pi throughout the model, the one the program has
+// always used: the rotor angle, the phases and the rates all take it, so that
+// they agree with each other.
+inline constexpr double kModelPi = 3.1415;
+
 inline constexpr int kFieldPeriod = 987;  // px of one full turn of the field image
 inline constexpr int kFieldRows = 353;    // rows copied into the rotor view
 // px of one pole: the turn shared out among the image's poles (123.375 with 8).
@@ -25,5 +30,5 @@ ScrollCopies scrollCopies(int p);
 // Position after one tick: the old one reduced to one turn, plus the speed.
 double advanceScroll(double scrollPos, double speed);
 
-// Electrical angle of a scroll position; 3.1415 stands for pi.
+// Electrical angle of a scroll position, in kModelPi's radians.
 double rotorAngle(double scrollPos, int16_t poleCount);

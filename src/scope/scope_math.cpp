@@ -2,6 +2,7 @@
 #include "scope/scope_math.h"
 
 #include "windings/winding_math.h"
+#include "windings/winding_table.h"
 
 #include <cmath>
 
@@ -11,27 +12,15 @@ ScopeValues scopeValues(int16_t mode, double theta, double hubSum, int16_t hubCh
         v.present[ch] = true;
         v.value[ch] = value;
     };
-    const double third = 6.283 / 3;
-    switch (mode) {
-    case 2: set(0, roundHalfEven16(100 * std::sin(theta))); break;
-    case 3:
-        set(0, roundHalfEven16(100 * std::sin(theta)));
-        set(1, roundHalfEven16(100 * std::sin(theta + 3.1415 / 2)));
-        break;
-    case 4:
-    case 5:  // the six wide coils of PIGGOT see the full electrical angle, as the three-phase winding does
-        set(0, roundHalfEven16(100 * std::sin(theta)));
-        set(1, roundHalfEven16(100 * std::sin(theta + third)));
-        set(2, roundHalfEven16(100 * std::sin(theta - third)));
-        break;
-    case 6:
-    case 7:
+    const WindingFacts& facts = windingFacts(mode);
+    if (facts.hubWinding()) {
         set(0, roundHalfEven16(hubChannel0));
-        set(1, roundHalfEven16(mode == 6 ? -hubSum : hubSum));
+        set(1, roundHalfEven16(facts.hub == Hub::Generator ? -hubSum : hubSum));
         set(2, int16_t(hubChannel2));
-        break;
-    default: break;
+        return v;
     }
+    for (int ch = 0; ch < 3; ++ch)
+        if (facts.shows(ch)) set(ch, roundHalfEven16(100 * std::sin(theta + facts.phase[ch])));
     return v;
 }
 
@@ -40,4 +29,4 @@ float dotTop(double speed, int16_t value, int gain, bool rectified) {
     return float(kScopeAxisY - ((speed * value) * gain) / 20);
 }
 
-double traceVolts(double speed, double value) { return speed * value / 20 / 25; }
+double traceVolts(double speed, double value) { return speed * value / 20 / kScopeDivY; }

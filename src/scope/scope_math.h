@@ -6,6 +6,8 @@
 
 inline constexpr float kScopeAxisY = 104;
 inline constexpr int kScopeSweep = 500;
+inline constexpr int kScopeDivX = 50;  // px per division across
+inline constexpr int kScopeDivY = 25;  // px per division up and down from the axis
 
 struct ScopeValues {
     bool present[3] = {};

@@ -3,23 +3,21 @@
 // phase, taken from the points the sweep plotted, free of the window.
 #pragma once
 
+#include "scope/scope_math.h"
 #include "scope/time_base.h"
 
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-inline constexpr int kScopeDivX = 50;   // px per division across
-inline constexpr int kScopeDivY = 25;   // px per division up and down from the axis
 inline constexpr int kScopeRows = 215;  // height of the screen's client area
 // Readouts are worked out every 0.3 s, a few times a second, and a channel
-// keeps 24 s, two periods at the slowest trace; both counted in plotted
-// points, as every "tick" below.
+// keeps 24 s, about five periods at the slowest speed; both counted in
+// plotted points, as every "tick" below.
 constexpr int readoutPoints(const TimeBase& tb) { return 300 / tb.msPerPoint(); }
 constexpr int historyPoints(const TimeBase& tb) { return 24000 / tb.msPerPoint(); }
 
 // The same at the time base of the start; the others are given where they matter.
-inline constexpr int kScopeTickMs = kTimeBase.msPerPoint();
 inline constexpr double kScopeTicksPerSecond = kTimeBase.pointsPerSecond();
 inline constexpr int kReadoutTicks = readoutPoints(kTimeBase);
 inline constexpr int kHistoryTicks = historyPoints(kTimeBase);

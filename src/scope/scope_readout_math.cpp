@@ -61,6 +61,12 @@ QString timeBaseText(const TimeBase& timeBase, const QLocale& locale) {
     return divisionTime(timeBase, locale) + QStringLiteral("/div");
 }
 
+QString timeBaseChoices(const QLocale& locale) {
+    QStringList all;
+    for (const TimeBase& tb : kTimeBases) all << divisionTime(tb, locale);
+    return all.join(QStringLiteral(", "));
+}
+
 QString scaleReadout(int gain, const QLocale& locale, const TimeBase& timeBase) {
     // u: the height of one division at X 1, the oscilloscope's own unit.
     return QCoreApplication::translate("Scope", "%1/div   %2 u/div")

@@ -22,3 +22,6 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale = QLocale());
 QString scaleReadout(int gain, const QLocale& locale = QLocale(), const TimeBase& timeBase = kTimeBase);
 // The time base as a scale: "200 ms/div", "1 s/div".
 QString timeBaseText(const TimeBase& timeBase, const QLocale& locale = QLocale());
+// Every time base of kTimeBases by its division, as the key help names them:
+// "200 ms, 400 ms, 1 s".
+QString timeBaseChoices(const QLocale& locale = QLocale());

@@ -2,19 +2,23 @@
 #include "speech/speech.h"
 
 #include "controls/controls_math.h"
+#include "elements/accessibility.h"
+#include "elements/panel.h"
+#include "elements/readout.h"
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
-#include "window/form1.h"
 
 #include <QAccessible>
 #include <QLocale>
 
 #include <cmath>
 
-Speech::Speech(Form1& window, Readout* meterValue, Readout* speedLevel, Readout* scopeSettings)
-    : window_(window), meterValue_(meterValue), speedLevel_(speedLevel), scopeSettings_(scopeSettings) {
+Speech::Speech(QWidget& window, const SpeechPanels& panels, Readout* meterValue, Readout* speedLevel,
+               Readout* scopeSettings)
+    : window_(window), panels_(panels), meterValue_(meterValue), speedLevel_(speedLevel),
+      scopeSettings_(scopeSettings) {
     describeScene();
 }
 
@@ -32,7 +36,7 @@ void Speech::formEvent(FormEvent event, const FormView& view) {
     case FormEvent::Mode: tellRotor(view.state.WindingMode); break;
     case FormEvent::Speed: tellSpeed(view.state.Speed); break;
     case FormEvent::RotorTick:
-        if (view.state.WindingMode < 2) tellMeter(view.state);
+        if (windingFacts(view.state.WindingMode).meter) tellMeter(view.state);
         break;
     default: break;
     }
@@ -42,28 +46,28 @@ void Speech::describeScene() {
     // The title bar stays empty; assistive technology still needs a name.
     window_.setAccessibleName(QStringLiteral("Velmorin"));
     const std::pair<Panel*, const char*> panels[] = {
-        {window_.Pc0, QT_TRANSLATE_NOOP("Form1", "Rotore")},
-        {window_.Frm, QT_TRANSLATE_NOOP("Form1", "Avvolgimento")},
-        {window_.Pc7, QT_TRANSLATE_NOOP("Form1", "Oscilloscopio")},
-        {window_.Frame1, QT_TRANSLATE_NOOP("Form1", "Guadagno")},
-        {window_.Frame2, QT_TRANSLATE_NOOP("Form1", "Accoppiamento")},
-        {window_.Pc6, QT_TRANSLATE_NOOP("Form1", "Strumento")},
-        {window_.PcSp, QT_TRANSLATE_NOOP("Form1", "Passo della spira")},
-        {window_.Pc8, QT_TRANSLATE_NOOP("Form1", "Descrizione")},
+        {panels_.rotor, QT_TRANSLATE_NOOP("Form1", "Rotore")},
+        {panels_.winding, QT_TRANSLATE_NOOP("Form1", "Avvolgimento")},
+        {panels_.scope, QT_TRANSLATE_NOOP("Form1", "Oscilloscopio")},
+        {panels_.gain, QT_TRANSLATE_NOOP("Form1", "Guadagno")},
+        {panels_.coupling, QT_TRANSLATE_NOOP("Form1", "Accoppiamento")},
+        {panels_.meter, QT_TRANSLATE_NOOP("Form1", "Strumento")},
+        {panels_.pitch, QT_TRANSLATE_NOOP("Form1", "Passo della spira")},
+        {panels_.description, QT_TRANSLATE_NOOP("Form1", "Descrizione")},
     };
     for (const auto& [panel, name] : panels) panel->setAccessibleName(QCoreApplication::translate("Form1", name));
-    window_.Pc0->setAccessibleRole(QAccessible::Graphic);
+    panels_.rotor->setAccessibleRole(QAccessible::Graphic);
     meterValue_->setAccessibleRole(QAccessible::Dial);
     // Not a label: a screen reader does not speak a label's new name.
     scopeSettings_->setAccessibleRole(QAccessible::Graphic);
 }
 
-void Speech::tellRotor(int mode) { describePanel(window_.Pc0, windingFacts(mode).translatedRotor()); }
+void Speech::tellRotor(int mode) { describePanel(panels_.rotor, windingFacts(mode).translatedRotor()); }
 
 void Speech::tellMeter(const WindowState& state) {
     // The needle's own reading: the tick's signals worked out again from the state it left.
     const Signals s = conductorSignals(state.RotorAngle, state.PitchOffset, state.PolePitch);
-    tellMeter(meterReading(s.E[0] - s.E[1], state.Speed, state.WindingMode == 0));
+    tellMeter(meterReading(s.E[0] - s.E[1], state.Speed, windingFacts(state.WindingMode).conductor));
 }
 
 void Speech::tellMeter(double value) {
@@ -75,7 +79,7 @@ void Speech::tellMeter(double value) {
 void Speech::tellScale(const FormView& view, bool now) {
     QString text = scaleReadout(view.gain, QLocale(), view.timeBase);
     if (view.flux) text = QCoreApplication::translate("Form1", "%1, flusso concatenato").arg(text);
-    describePanel(window_.Pc7, text);
+    describePanel(panels_.scope, text);
     scopeSettings_->setValue(0, text, now);
 }
 

@@ -4,16 +4,23 @@
 // meter's reading, the speed), told as the window reports its events.
 #pragma once
 
-#include "window/form_listener.h"
+#include "state/form_listener.h"
 
-class Form1;
+class Panel;
+class QWidget;
 class Readout;
+
+// The panels a screen reader hears named, as the layout placed them.
+struct SpeechPanels {
+    Panel *rotor, *winding, *scope, *gain, *coupling, *meter, *pitch, *description;
+};
 
 class Speech final : public FormListener {
 public:
     // meterValue, speedLevel, scopeSettings: the readouts the layout placed over the meter,
     // the speed buttons and the oscilloscope's screen.
-    Speech(Form1& window, Readout* meterValue, Readout* speedLevel, Readout* scopeSettings);
+    Speech(QWidget& window, const SpeechPanels& panels, Readout* meterValue, Readout* speedLevel,
+           Readout* scopeSettings);
 
     void formEvent(FormEvent event, const FormView& view) override;
 
@@ -34,7 +41,8 @@ private:
     void tellSpeed(double speed);
     void tellScale(const FormView& view, bool now);  // the oscilloscope's time base, scale and flux
 
-    Form1& window_;
+    QWidget& window_;
+    SpeechPanels panels_;
     Readout* meterValue_;
     Readout* speedLevel_;
     Readout* scopeSettings_;

@@ -91,6 +91,9 @@ public:
     bool catchingUp() const { return catchingUp_; }
     // Runs the ticks the clock says are due, of every timer on it.
     void wake();
+    // Runs one tick now, whatever the clock says, as the clock would run it:
+    // how a test drives the program's own ticks without waiting for them.
+    void fire() { tick(false); }
     // Reads the time from another clock, for every timer on it; running timers start over from its now.
     void setClock(Clock clock);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windings/winding_math.h"
 
+#include "windings/winding_table.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -40,17 +42,7 @@ QString windingText(int entry) {
            QCoreApplication::translate("Windings", "10 spire") + crlf + crlf;
 }
 
-int coilCount(int mode) {
-    switch (mode) {
-    case 2: return 9;
-    case 3: return 17;
-    case 4: return 26;
-    case 5: return 6;
-    case 6:
-    case 7: return 16;
-    default: return 0;
-    }
-}
+int coilCount(int mode) { return mode >= 0 && mode < kWindingCount ? windingFacts(mode).coils : 0; }
 
 CoilSpec coilSpec(int mode, int i, double polePitch, int32_t previousColour) {
     const double pp = polePitch;

@@ -1,47 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "windings/winding_table.h"
 
+#include "rotor/rotor_math.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 
-const WindingFacts kWindings[kWindingCount] = {
-    {0, QT_TRANSLATE_NOOP("Form1", "Conduttore"), 8, 0, true, 0,
-     QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a un conduttore"), 0, 0},
-    {1, QT_TRANSLATE_NOOP("Form1", "Spira"), 8, 0, true, 0,
-     QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori"), 0, 0},
-    {2, QT_TRANSLATE_NOOP("Form1", "Monofase"), 8, 9, false, 0b001,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di %1 bobine"),
-     8, 0},
-    {3, QT_TRANSLATE_NOOP("Form1", "Bifase"), 8, 17, false, 0b011,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di %1 bobine, %2 per "
-                       "fase, fasi L1 e L2"),
-     16, 8},
-    {4, QT_TRANSLATE_NOOP("Form1", "Trifase"), 8, 26, false, 0b111,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine, %2 per "
-                       "fase, fasi L1, L2 e L3"),
-     24, 8},
-    {5, QT_TRANSLATE_NOOP("Form1", "PIGGOT"), 8, 6, false, 0b111,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine larghe, "
-                       "%2 per fase"),
-     6, 2},
-    {6, QT_TRANSLATE_NOOP("Form1", "HUB"), 10, 16, false, 0b111,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB di %1 bobine, %2 per fase; "
-                       "tre bobine di una fase in serie tra due morsetti"),
-     9, 3},
-    {7, QT_TRANSLATE_NOOP("Form1", "HUB -MOTORE"), 10, 16, false, 0b111,
-     QT_TRANSLATE_NOOP("Form1",
-                       "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB di %1 bobine, %2 per fase, "
-                       "con le lettere dei poli di un motore"),
-     9, 3},
+constexpr double kThird = 2 * kModelPi / 3;
+
+// One row per winding: every fact of it is here.
+// clang-format off
+constexpr WindingFacts kWindings[kWindingCount] = {
+    {.mode = 0, .caption = QT_TRANSLATE_NOOP("Form1", "Conduttore"), .poles = 8, .coils = 0, .meter = true,
+     .channels = 0,
+     .rotor = QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a un conduttore"),
+     .drawn = 0, .perPhase = 0, .conductor = true, .phase = {}, .hub = Hub::None},
+    {.mode = 1, .caption = QT_TRANSLATE_NOOP("Form1", "Spira"), .poles = 8, .coils = 0, .meter = true,
+     .channels = 0,
+     .rotor = QT_TRANSLATE_NOOP("Form1", "Il campo di un rotore a 8 poli scorre davanti a una spira di due conduttori"),
+     .drawn = 0, .perPhase = 0, .conductor = false, .phase = {}, .hub = Hub::None},
+    {.mode = 2, .caption = QT_TRANSLATE_NOOP("Form1", "Monofase"), .poles = 8, .coils = 9, .meter = false,
+     .channels = 0b001,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento monofase di %1 bobine"),
+     .drawn = 8, .perPhase = 0, .conductor = false, .phase = {0}, .hub = Hub::None},
+    {.mode = 3, .caption = QT_TRANSLATE_NOOP("Form1", "Bifase"), .poles = 8, .coils = 17, .meter = false,
+     .channels = 0b011,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento bifase di %1 bobine, %2 per "
+                                "fase, fasi L1 e L2"),
+     .drawn = 16, .perPhase = 8, .conductor = false, .phase = {0, kModelPi / 2}, .hub = Hub::None},
+    {.mode = 4, .caption = QT_TRANSLATE_NOOP("Form1", "Trifase"), .poles = 8, .coils = 26, .meter = false,
+     .channels = 0b111,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine, %2 per "
+                                "fase, fasi L1, L2 e L3"),
+     .drawn = 24, .perPhase = 8, .conductor = false, .phase = {0, kThird, -kThird}, .hub = Hub::None},
+    // The six wide coils see the full electrical angle, as the three-phase winding does.
+    {.mode = 5, .caption = QT_TRANSLATE_NOOP("Form1", "PIGGOT"), .poles = 8, .coils = 6, .meter = false,
+     .channels = 0b111,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 8 poli scorre davanti a un avvolgimento trifase di %1 bobine larghe, "
+                                "%2 per fase"),
+     .drawn = 6, .perPhase = 2, .conductor = false, .phase = {0, kThird, -kThird}, .hub = Hub::None},
+    {.mode = 6, .caption = QT_TRANSLATE_NOOP("Form1", "HUB"), .poles = 10, .coils = 16, .meter = false,
+     .channels = 0b111,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB di %1 bobine, %2 per fase; "
+                                "tre bobine di una fase in serie tra due morsetti"),
+     .drawn = 9, .perPhase = 3, .conductor = false, .phase = {}, .hub = Hub::Generator},
+    {.mode = 7, .caption = QT_TRANSLATE_NOOP("Form1", "HUB -MOTORE"), .poles = 10, .coils = 16, .meter = false,
+     .channels = 0b111,
+     .rotor = QT_TRANSLATE_NOOP("Form1",
+                                "Il campo di un rotore a 10 poli scorre davanti all'avvolgimento HUB di %1 bobine, %2 per fase, "
+                                "con le lettere dei poli di un motore"),
+     .drawn = 9, .perPhase = 3, .conductor = false, .phase = {}, .hub = Hub::Motor},
 };
+// clang-format on
+
+constexpr bool withinCoilLimit() {
+    for (const WindingFacts& f : kWindings)
+        if (f.coils > kCoilLimit) return false;
+    return true;
+}
+static_assert(withinCoilLimit(), "the coil strips hold kCoilLimit coils");
 
 }  // namespace
 

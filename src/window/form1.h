@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The one window: every scene element, the window state, the handlers and the
-// private procedures. The definitions live in the folder of their subsystem.
+// private procedures, all defined in window/, a file for each subsystem. It
+// makes the parts beside it, hands each what it may touch and tells them
+// what happened; none of them includes this header.
 #pragma once
 
+#include "commands/command_window.h"
 #include "elements/elements.h"
 #include "elements/surface_store.h"
 #include "palettes/palettes.h"
+#include "state/form_listener.h"
+#include "state/window_state.h"
 #include "ticks/timer.h"
-#include "window/form_listener.h"
 #include "window/frame_pacer.h"
-#include "window/window_state.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -30,7 +33,7 @@ class Exporter;
 class ScenePresenter;
 class Speech;
 
-class Form1 final : public QWidget {
+class Form1 final : public QWidget, public CommandWindow {
     // Texts in Italian, shown in the program's language (context "Form1").
     Q_DECLARE_TR_FUNCTIONS(Form1)
 
@@ -43,9 +46,9 @@ public:
     const SurfaceStore& fieldSurfaces() const { return surfaces_; }
     const QString& programDir() const { return programDir_; }
 
-    // ---- the parts beside the window (created in startup.cpp) ----------------
+    // ---- the parts beside the window (made in startup.cpp; Speech in layout.cpp, with the readouts it names)
     // Listeners are told after each handler and tick; they must outlive the window's ticks.
-    void addListener(FormListener* listener);
+    void addListener(FormListener* listener) override;
     void removeListener(FormListener* listener);
     FormView view() const;
     void tell(FormEvent event);
@@ -60,6 +63,9 @@ public:
     // The phasor diagram beside the window and the flux on the oscilloscope.
     PhasorView* phasorView() const { return phasorView_; }
     FluxTrace& fluxTrace() const { return *fluxTrace_; }
+    // The flux drawn beside the voltages: the window keeps it and tells the parts.
+    bool flux() const { return flux_; }
+    void setFlux(bool on);
 
     // ---- handlers -----------------------------------------------------------
     void Form_Load();
@@ -101,15 +107,22 @@ public:
     void ScopeSample();
     void PlotChannel(int16_t channel, int16_t value);
 
-    // ---- the single step while held (controls/step.cpp) ----------------------
+    // ---- the single step while held (window/step.cpp) -----------------------
     void StepHeld();  // while held: one rotor tick, then the five oscilloscope ticks within it
 
-    // ---- the oscilloscope's time base (scope/scope.cpp) ----------------------
+    // ---- the oscilloscope's time base (window/scope.cpp) ---------------------
     // One of kTimeBases: the sweep plots a point every 1, 2 or 5 of its ticks.
     const TimeBase& timeBase() const { return kTimeBases[timeBaseIndex_]; }
-    int timeBaseIndex() const { return timeBaseIndex_; }
+    int timeBaseIndex() const override { return timeBaseIndex_; }
     // Another time base starts a new sweep on a clear screen.
-    void setTimeBase(int index);
+    void setTimeBase(int index) override;
+
+    // ---- what the commands may ask of the window (window/startup.cpp) -------
+    QWidget& widget() override { return *this; }
+    QPlainTextEdit* descriptionBox() override;
+    ClientArea* scene() override { return client; }
+    QFont sceneFont() const override;
+    void fillColoursMenu(QMenu* menu) override;
 
     // ---- elements -------------------------------------------------------
     ClientArea* client = nullptr;  // the window's client area, 1001 x 668
@@ -156,6 +169,7 @@ private:
     bool shown_ = false;
     int timeBaseIndex_ = 0;
     int ticksSincePoint_ = 0;
+    bool flux_ = false;
 
     QString programDir_;
     SurfaceStore surfaces_;

@@ -2,8 +2,6 @@
 // Telling the parts beside the window what happened.
 #include "window/form1.h"
 
-#include "flux/flux_trace.h"
-
 #include <algorithm>
 
 void Form1::addListener(FormListener* listener) { listeners_.push_back(listener); }
@@ -16,8 +14,15 @@ FormView Form1::view() const {
     v.rectified = OpOsC->value() != 0;
     v.held = ChH->value() != 0;
     v.timeBase = timeBase();
-    v.flux = fluxTrace_ && fluxTrace_->shown();
+    v.flux = flux_;
+    v.scheme = client->scheme();
+    v.scale = client->scale();
     return v;
+}
+
+void Form1::setFlux(bool on) {
+    flux_ = on;
+    tell(FormEvent::Flux);
 }
 
 void Form1::tell(FormEvent event) {

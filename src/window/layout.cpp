@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window as it is created: every element with its container, place,
 // size, colours, font, caption and initial state.
+#include "app/scale_math.h"
 #include "elements/classic_colours.h"
+#include "elements/instrument_colours.h"
 #include "induction/meter_scale_math.h"
 #include "instruments/meter_scale.h"
 #include "pictures/picture.h"
@@ -9,6 +11,7 @@
 #include "scope/scope_measure_math.h"
 #include "scope/time_base.h"
 #include "speech/speech.h"
+#include "windings/winding_table.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -40,12 +43,12 @@ LabelStyle systemBoxed(double points, const char* family) {
 }  // namespace
 
 void Form1::buildLayout() {
-    resize(1001, 668);
-    setMinimumSize(1001, 668);
+    resize(kSceneWidth, kSceneHeight);
+    setMinimumSize(kSceneWidth, kSceneHeight);
     // The title bar shows no text; Qt would put the program's name into an empty title.
     setWindowTitle(QStringLiteral(" "));
     client = new ClientArea(this, 1, kButtonFace, false);
-    client->setGeometry(0, 0, 1001, 668);
+    client->setGeometry(0, 0, kSceneWidth, kSceneHeight);
 
     // Header.
     Label2 = client->add<Label>(8, 0, 121, 25, tr("Induzione"), labelStyle(13.5));
@@ -102,18 +105,14 @@ void Form1::buildLayout() {
 
     // Mode options.
     Frm = new Frame(client, ElementBox{8, 440, 121, 217}, Border::None, 0x00808080, kFine, false);
-    const char* modes[8] = {QT_TRANSLATE_NOOP("Form1", "Conduttore"), QT_TRANSLATE_NOOP("Form1", "Spira"),
-                            QT_TRANSLATE_NOOP("Form1", "Monofase"),   QT_TRANSLATE_NOOP("Form1", "Bifase"),
-                            QT_TRANSLATE_NOOP("Form1", "Trifase"),    QT_TRANSLATE_NOOP("Form1", "PIGGOT"),
-                            QT_TRANSLATE_NOOP("Form1", "HUB"),        QT_TRANSLATE_NOOP("Form1", "HUB -MOTORE")};
     OptionButton** opts[8] = {&Opt0, &Opt1, &Opt2, &Opt3, &Opt4, &Opt5, &Opt6, &Opt7};
     for (int n = 0; n < 8; ++n) {
-        *opts[n] = new OptionButton(Frm->client(), fineBox(8, 8 + 24 * n, 105, 17), tr(modes[n]),
+        *opts[n] = new OptionButton(Frm->client(), fineBox(8, 8 + 24 * n, 105, 17), windingFacts(n).translatedCaption(),
                                     elementFont("MS Sans Serif", 8.25), n == 0);
     }
 
     // Oscilloscope screen with its gain and coupling frames.
-    Pc7 = new PictureBox(client, ElementBox{136, 448, 560, 217}, Border::Thin, 0x00C0FFFF, 1, true);
+    Pc7 = new PictureBox(client, ElementBox{136, 448, 560, 217}, Border::Thin, kScopeScreen, 1, true);
     ClientArea* scope = Pc7->client();
     Line3 = scope->add<Line>(0, kScopeAxisY, kScopeSweep, kScopeAxisY, int16_t(1), kWindowText);
     Sp.set(0, scope->add<Shape>(264, 100, 9, 9, kRed));
@@ -183,7 +182,8 @@ void Form1::buildLayout() {
     });
     Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] { scopeTick(); });
 
-    speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel, scopeSettings);
+    speech_ = std::make_unique<Speech>(*this, SpeechPanels{Pc0, Frm, Pc7, Frame1, Frame2, Pc6, PcSp, Pc8}, meterValue,
+                                       speedLevel, scopeSettings);
 }
 
 void Form1::connectEvents() {

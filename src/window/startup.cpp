@@ -10,6 +10,7 @@
 #include "presenter/scene_presenter.h"
 #include "rotor/rotor_math.h"
 #include "speech/speech.h"
+#include "window/command_rows.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
@@ -25,19 +26,26 @@ Form1::Form1(QString programDir, QWidget* parent)
     palettes = std::make_unique<Palettes>(client, [this] { tell(FormEvent::Palette); });
     instruments_ = std::make_unique<Instruments>(client, Pc7->client());
     addListener(instruments_.get());
-    presenter_ = std::make_unique<ScenePresenter>(*this);
-    exporter_ = std::make_unique<Exporter>(*this);
+    presenter_ = std::make_unique<ScenePresenter>(*this, *client, [this] { tell(FormEvent::Scale); });
+    exporter_ = std::make_unique<Exporter>(
+        *this, *client, [this] { return presenter_->sceneFont(); }, state);
     // The layout made the speech part, handing it the readouts it placed.
     addListener(speech_.get());
     addListener(exporter_.get());
     connectEvents();
-    commands_ = new Commands(this);
+    commands_ = new Commands(*this, *this, commandTable());
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
-    phasorView_ = new PhasorView(client, this);
+    phasorView_ = new PhasorView(this);
     addListener(phasorView_);
     fluxTrace_ = std::make_unique<FluxTrace>(Pc7);
     addListener(fluxTrace_.get());
 }
+
+QPlainTextEdit* Form1::descriptionBox() { return TxB; }
+
+QFont Form1::sceneFont() const { return presenter_->sceneFont(); }
+
+void Form1::fillColoursMenu(QMenu* menu) { palettes->fillMenu(menu); }
 
 // One key path for every key; the commands decide.
 void Form1::keyPressEvent(QKeyEvent* e) {

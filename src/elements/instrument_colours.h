@@ -3,8 +3,11 @@
 // another look can replace them at one place.
 #pragma once
 
-#include "elements/elements.h"
+#include "elements/colour.h"
 
+// The oscilloscope's pale yellow screen, on which every palette keeps its
+// traces legible; the phasor view stands on it too.
+inline constexpr Colour kScopeScreen = 0x00C0FFFF;
 // Dotted graticule of the oscilloscope: a khaki grey on the pale yellow
 // screen that no trace, dot or axis uses.
 inline constexpr Colour kGraticule = 0x0078A8B0;

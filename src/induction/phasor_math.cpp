@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "phasors/phasor_math.h"
+#include "induction/phasor_math.h"
 
 #include "induction/induction_math.h"
 #include "induction/meter_scale_math.h"
 #include "scope/scope_math.h"
+#include "windings/winding_table.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.1415;  // the model's own value, so that phasors and traces agree
 
 // The conductors' voltages as phasors at angle 0: a signal Im(z e^{i theta})
 // reads Im z at 0 and Re z at a quarter turn.
@@ -38,35 +37,22 @@ HubCoils hubCoils() {
 
 ChannelAmplitudes channelAmplitudes(int mode) {
     ChannelAmplitudes a;
-    const double third = 6.283 / 3;
     auto set = [&a](int ch, Complex z) {
         a.present[ch] = true;
         a.z[ch] = z;
     };
-    switch (mode) {
-    case 2: set(0, 100); break;
-    case 3:
-        set(0, 100);
-        set(1, std::polar(100.0, kPi / 2));
-        break;
-    case 4:
-    case 5:
-        set(0, 100);
-        set(1, std::polar(100.0, third));
-        set(2, std::polar(100.0, -third));
-        break;
-    case 6:
-    case 7: {
+    const WindingFacts& facts = windingFacts(mode);
+    if (facts.hubWinding()) {
         // Coils 3, 4 and 5 in series, the middle one reversed; the hub winding shows it turned over.
         const HubCoils c = hubCoils();
         const Complex sum = c.c3 - c.c4 + c.c5;
         set(0, 0);
-        set(1, mode == 6 ? -sum : sum);
+        set(1, facts.hub == Hub::Generator ? -sum : sum);
         set(2, 0);
-        break;
+        return a;
     }
-    default: break;
-    }
+    for (int ch = 0; ch < 3; ++ch)
+        if (facts.shows(ch)) set(ch, std::polar(100.0, facts.phase[ch]));
     return a;
 }
 
@@ -78,17 +64,18 @@ PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset
         s.phasor[s.count++] = {name, colour, z, sum, phaseDegrees(z, 1)};
     };
     double perCount = speed * traceVolts(1, 1);
-    if (mode == 0 || mode == 1) {
+    const WindingFacts& facts = windingFacts(mode);
+    if (facts.meter) {
         s.meter = true;
-        perCount = meterReading(1, speed, mode == 0);
+        perCount = meterReading(1, speed, facts.conductor);
         const Sides turn = sides(pitchOffset, polePitch);
         const Complex e0 = turn.E[0], e1 = turn.E[1];
         add("E0", PhasorColour::L1, e0, false);
         add("E1", PhasorColour::L3, e1, false);
         add("E0 − E1", PhasorColour::Reading, e0 - e1, true);
-        s.fullScale = meterReading(2 * std::abs(e0), 10, mode == 0);
-    } else if (mode == 6 || mode == 7) {
-        const double turn = mode == 6 ? -1 : 1;
+        s.fullScale = meterReading(2 * std::abs(e0), 10, facts.conductor);
+    } else if (facts.hubWinding()) {
+        const double turn = facts.hub == Hub::Generator ? -1 : 1;
         const HubCoils h = hubCoils();
         const Complex c3 = turn * h.c3, c4 = -turn * h.c4, c5 = turn * h.c5;
         add("B3", PhasorColour::L1, c3, false);

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "scope/flux_math.h"
+#include "induction/flux_math.h"
 
-#include "phasors/phasor_math.h"
+#include "induction/phasor_math.h"
+#include "rotor/rotor_math.h"
 #include "scope/scope_math.h"
+#include "scope/time_base.h"
 #include "windings/winding_table.h"
 
-namespace {
-constexpr double kPi = 3.1415;
-constexpr double kDivPx = 25;
-}  // namespace
-
-double electricalRate(double speed, int poles) { return speed * 50 / 987 * (poles * kPi); }
+double electricalRate(double speed, int poles) {
+    return speed * kRotorTicksPerSecond / kFieldPeriod * (poles * kModelPi);
+}
 
 ChannelFlux channelFlux(int mode, double rotorAngle) {
     // v = Im(z e^{i theta}) counts is speed x v / 500 u; Phi = Re(z e^{i theta}) / 500 / (rate per speed)
@@ -27,4 +26,4 @@ ChannelFlux channelFlux(int mode, double rotorAngle) {
     return f;
 }
 
-float fluxTop(double flux, float axisY) { return float(axisY - flux / kFluxPerDiv * kDivPx); }
+float fluxTop(double flux, float axisY) { return float(axisY - flux / kFluxPerDiv * kScopeDivY); }

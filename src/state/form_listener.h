@@ -5,8 +5,9 @@
 // part's widgets.
 #pragma once
 
+#include "elements/colour_scheme.h"
 #include "scope/time_base.h"
-#include "window/window_state.h"
+#include "state/window_state.h"
 
 enum class FormEvent {
     Loaded,     // start-up finished
@@ -34,7 +35,9 @@ struct FormView {
     bool rectified = false;  // coupling "c.c."
     bool held = false;       // "Hold"
     TimeBase timeBase = kTimeBase;
-    bool flux = false;  // the flux drawn beside the voltages
+    bool flux = false;         // the flux drawn beside the voltages
+    ColourScheme scheme = {};  // the palette the scene is painted in
+    double scale = 1;          // the scene's factor: display scale times zoom
 };
 
 class FormListener {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Clearing the coil picture and placing coils.
-#include "window/form1.h"
 #include "windings/winding_math.h"
+#include "windings/winding_table.h"
+#include "window/form1.h"
 
 void Form1::ResetWinding() {
     for (int i = 0; i <= 59; ++i) {
@@ -56,7 +57,7 @@ void placeEndTurns(Line* a, Line* b, Line* c, Line* d, double x0, double span, i
 void Form1::PlaceCoil(int16_t index, double left, double span, int16_t thickness, int32_t colour, int32_t& offset) {
     const int32_t x0 = roundHalfEven32(left + offset);
     offset = x0;
-    placeSides(Pc(index), Pc(index + 26), left, span, thickness, colour);
+    placeSides(Pc(index), Pc(index + kCoilLimit), left, span, thickness, colour);
     placeEndTurns(Tsa(index), Tsb(index), Tsc(index), Tsd(index), x0, span, thickness, colour);
 }
 
