@@ -182,6 +182,7 @@ void Form1::buildLayout() {
         tell(FormEvent::RotorTick);
     });
     Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] { scopeTick(); });
+    tickClock->setAfterTicks([this] { client->paintNow(); });
 
     speech_ = std::make_unique<Speech>(*this, meterValue, speedLevel, scopeSettings);
 }
