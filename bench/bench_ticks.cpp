@@ -62,6 +62,19 @@ void BM_RotorTickWithMarkers(benchmark::State& state) {
     }
 }
 
+// The floor of an oscilloscope tick: a copy of the oscilloscope's screen.
+void BM_CopyOfTheScopeScreen(benchmark::State& state) {
+    Running r(&Form1::Opt4_Click);
+    const QSize s = r.w.Pc7->client()->canvasPicture()->size();
+    const size_t bytes = size_t(s.width()) * size_t(s.height()) * 4;
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_ScopeTick(benchmark::State& state) {
     Running r(&Form1::Opt4_Click);
     r.w.TimerScroll_Timer();
@@ -118,24 +131,35 @@ void BM_CopyOfTheThreePhaseView(benchmark::State& state) {
     }
 }
 
-void BM_ThreePhaseRotorTick(benchmark::State& state) {
+void threePhaseTicks(benchmark::State& state, bool layer) {
     ThreePhase r(int(state.range(0)));
-    state.counters["scale"] = r.w.client->scale();
+    r.w.Pc0->client()->setStandingLayer(layer);
+    flush(r.w);
+    // A label, not a counter: a counter that some runs lack stops the CSV output.
+    state.SetLabel("scale " + QString::number(r.w.client->scale()).toStdString());
     for (auto _ : state) {
         r.w.TimerScroll_Timer();
         flush(r.w);
     }
 }
 
+void BM_ThreePhaseRotorTick(benchmark::State& state) { threePhaseTicks(state, true); }
+
+// The same with the elements standing on the view drawn over every new
+// picture, as before the standing layer.
+void BM_ThreePhaseRotorTickWithoutLayer(benchmark::State& state) { threePhaseTicks(state, false); }
+
 }  // namespace
 
 BENCHMARK(BM_CopyOfTheThreePhaseView)->Arg(1)->Arg(2)->Arg(3)->Arg(0);
 BENCHMARK(BM_ThreePhaseRotorTick)->Arg(1)->Arg(2)->Arg(3)->Arg(0);
+BENCHMARK(BM_ThreePhaseRotorTickWithoutLayer)->Arg(1)->Arg(2)->Arg(3)->Arg(0);
 BENCHMARK(BM_CopyOfOneFieldImage);
 BENCHMARK(BM_CopyOfOneFieldImageAtScale)->Arg(2)->Arg(3);
 BENCHMARK(BM_RotorTickAtScale)->Arg(2)->Arg(3);
 BENCHMARK(BM_RotorTick);
 BENCHMARK(BM_RotorTickWithMarkers);
+BENCHMARK(BM_CopyOfTheScopeScreen);
 BENCHMARK(BM_ScopeTick);
 
 int main(int argc, char** argv) {

@@ -232,6 +232,26 @@ TEST(TickClock, TheWindowWokenOnceARotorTickDrawsWhatATickByTickClockDraws) {
     EXPECT_EQ(paced->state.ScrollPos, everyMs->state.ScrollPos);
 }
 
+// An oscilloscope tick that falls due after the rotor's, in the same
+// wake-up, is painted with it: the wake-up leaves nothing for a second frame.
+TEST(TickClock, AWakeUpPaintsAllItsTicksInOneFrame) {
+    StallRun run;
+    run.runTo(19 * kMs);  // the oscilloscope's ticks at 5 to 17 ms
+    settle();
+    QCoreApplication::sendPostedEvents();
+    settle();
+    PaintSpy scope(run->Pc7->client());
+    run.runTo(21 * kMs);  // the rotor's tick at 20 ms, then the oscilloscope's at 21 ms
+    EXPECT_EQ(run->Tim->ticks(), 5u);
+    EXPECT_GE(scope.paints, 1) << "painted within the wake-up";
+    EXPECT_TRUE(scope.area.contains(run->Sp(0)->bounds())) << "the dot where the last tick put it";
+    scope.reset();
+    settle();
+    QCoreApplication::sendPostedEvents();
+    settle();
+    EXPECT_EQ(scope.paints, 0) << "no second frame";
+}
+
 TEST(TickClock, TheOscilloscopeCountsFromTheWindowsFirstShow) {
     int64_t now = 0;
     Form1 form(buildDir());

@@ -22,6 +22,9 @@ constexpr int kSpareColumns = 2;
 constexpr size_t kMaxCopies = 4;
 // Segments kept for drawing again; a full sweep draws about 1500.
 constexpr size_t kMaxSegments = 8192;
+// Segments waiting for one painter at most; the oscilloscope's ticks between
+// two frames draw about 15.
+constexpr size_t kMaxPending = 256;
 
 int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
 
@@ -60,6 +63,7 @@ QImage* plainTarget(QPainter& p, const QImage& canvas, QPoint& offset) {
 Canvas::Canvas(QColor back) : image_(1, 1, QImage::Format_RGB32), back_(back) { image_.fill(back_); }
 
 void Canvas::resize(QSize device, qreal dpr, const Mapping& m) {
+    flushSegments();
     const double factor = m.scale * dpr;
     if (image_.size() == device && image_.devicePixelRatio() == dpr && factor == factor_) return;
     QImage fresh(device, QImage::Format_RGB32);
@@ -87,6 +91,7 @@ void Canvas::resize(QSize device, qreal dpr, const Mapping& m) {
 }
 
 void Canvas::clear(QColor back) {
+    pending_.clear();
     back_ = back;
     copies_.clear();
     segments_.clear();
@@ -164,6 +169,7 @@ void Canvas::place(Copy& c, const Mapping& m) {
 
 void Canvas::blockCopy(const Mapping& m, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
     if (src.isNull() || w <= 0 || h <= 0) return;
+    flushSegments();
     // One source at a time: copies from an earlier one become the canvas's own.
     if (!copies_.empty() && copies_.front().source.cacheKey() != src.cacheKey()) releaseSources();
     Copy c{src, x, y, w, h, sx, sy, {}, {}};
@@ -190,6 +196,7 @@ void Canvas::make(const Copy& c) {
 }
 
 void Canvas::makeAll() {
+    flushSegments();
     for (const Copy& c : copies_) make(c);
 }
 
@@ -209,14 +216,31 @@ void Canvas::releaseSources() {
 
 int Canvas::heldPictures() const { return (copies_.empty() ? 0 : 1) + (scaled_.isNull() ? 0 : 1); }
 
-void Canvas::drawOne(QImage& target, const Mapping& m, const Segment& s) {
-    ++segmentsDrawn_;
-    QPainter p(&target);
-    p.setRenderHint(QPainter::Antialiasing, false);
+Canvas::Stroke Canvas::stroke(const Mapping& m, const Segment& s) const {
     const QColor c = s.scene ? toQColor(scheme_.map(*s.scene, ColourUse::Trace)) : s.colour;
     const int w = m.borderPixels() * (s.scene ? scheme_.traceWidth() : 1);
-    p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QLineF(m.mapPoint(s.line.x1(), s.line.y1()), m.mapPoint(s.line.x2(), s.line.y2())));
+    return Stroke{QLineF(m.mapPoint(s.line.x1(), s.line.y1()), m.mapPoint(s.line.x2(), s.line.y2())), c, w};
+}
+
+void Canvas::drawStrokes(QImage& target, const Stroke* first, size_t count) {
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const Stroke* k = first; k != first + count; ++k) {
+        p.setPen(QPen(k->colour, k->width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(k->line);
+    }
+}
+
+void Canvas::drawOne(QImage& target, const Mapping& m, const Segment& s) {
+    ++segmentsDrawn_;
+    const Stroke k = stroke(m, s);
+    drawStrokes(target, &k, 1);
+}
+
+void Canvas::flushSegments() {
+    if (pending_.empty()) return;
+    drawStrokes(image_, pending_.data(), pending_.size());
+    pending_.clear();
 }
 
 QRect Canvas::drawSegment(const Mapping& m, QLineF layout, QColor c) { return addSegment(m, Segment{layout, c, {}}); }
@@ -228,7 +252,10 @@ QRect Canvas::addSegment(const Mapping& m, const Segment& s) {
     if (!copies_.empty()) releaseSources();
     if (segmentsComplete_ && segments_.size() < kMaxSegments) segments_.push_back(s);
     else segmentsComplete_ = false;
-    drawOne(m, s);
+    // Drawn with the others of its frame, by one painter, when the picture is next needed.
+    ++segmentsDrawn_;
+    pending_.push_back(stroke(m, s));
+    if (pending_.size() >= kMaxPending) flushSegments();
     const int w = m.borderPixels() * scheme_.traceWidth();
     const QLineF& l = s.line;
     const QPointF a = m.mapPoint(l.x1(), l.y1()), b = m.mapPoint(l.x2(), l.y2());
@@ -236,6 +263,7 @@ QRect Canvas::addSegment(const Mapping& m, const Segment& s) {
 }
 
 void Canvas::recolour(const ColourScheme& scheme, QColor back, const Mapping& m) {
+    flushSegments();
     scheme_ = scheme;
     // A copied picture keeps its own colours, and pixels nothing can draw
     // again (a released picture's) stay.
@@ -247,6 +275,7 @@ void Canvas::recolour(const ColourScheme& scheme, QColor back, const Mapping& m)
 }
 
 void Canvas::setUnderlay(std::vector<QLineF> lines, Colour c, const Mapping& m) {
+    flushSegments();
     underlay_ = std::move(lines);
     underlayColour_ = c;
     prepareUnderlay(m);
@@ -273,7 +302,8 @@ void Canvas::prepareUnderlay(const Mapping& m) {
     for (const QLineF& l : underlay_) drawOne(underlayImage_, m, Segment{l, {}, underlayColour_});
 }
 
-bool Canvas::paintDirect(QPainter& p, const QRegion& region) {
+bool Canvas::paintDirect(QPainter& p, const QRegion& region, const StandingLayer* layer) {
+    flushSegments();
     QPoint offset;
     QImage* target = plainTarget(p, image_, offset);
     if (!target) return false;
@@ -283,20 +313,26 @@ bool Canvas::paintDirect(QPainter& p, const QRegion& region) {
     rest &= target->rect();
     rest &= image_.rect().translated(offset);
     // Newest copy first; what no copy covers comes from the canvas's own image.
+    std::optional<StandingLayer::Composer> composer;
+    if (layer) composer.emplace(*layer, *target, offset);
+    const auto write = [&](const QRect& r, const QImage& from, QPoint at) {
+        if (composer) composer->compose(r, from, at);
+        else copyRows(*target, r.topLeft(), from, at, r.size());
+    };
     for (size_t i = copies_.size(); i-- > 0 && !rest.isEmpty();) {
         const Copy& c = copies_[i];
         const QRect dst = c.dst.translated(offset);
         const QRegion part = rest & dst;
-        for (const QRect& r : part)
-            copyRows(*target, r.topLeft(), picture(c), c.pic + (r.topLeft() - dst.topLeft()), r.size());
+        for (const QRect& r : part) write(r, picture(c), c.pic + (r.topLeft() - dst.topLeft()));
         rest -= part;
     }
-    for (const QRect& r : rest) copyRows(*target, r.topLeft(), image_, r.topLeft() - offset, r.size());
+    for (const QRect& r : rest) write(r, image_, r.topLeft() - offset);
     return true;
 }
 
-void Canvas::paint(QPainter& p, const QRegion& region) {
-    if (paintDirect(p, region)) return;
+bool Canvas::paint(QPainter& p, const QRegion& region, const StandingLayer* layer) {
+    if (layer && layer->empty()) layer = nullptr;
+    if (paintDirect(p, region, layer)) return layer != nullptr;
     makeAll();
     // Bands of under 2^13 pixels: Qt hands larger copies to its thread pool,
     // and waking the pool costs several times the copy itself.
@@ -309,4 +345,5 @@ void Canvas::paint(QPainter& p, const QRegion& region) {
             p.drawImage(QRectF(part), image_, src);
         }
     }
+    return false;
 }

@@ -3,6 +3,7 @@
 
 #include "elements/colour_scheme.h"
 #include "elements/mapping.h"
+#include "elements/standing_layer.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,8 +50,10 @@ public:
     // Block copies the canvas took into its own image: none while only the
     // window's backing image shows them.
     qint64 copiesMade() const { return copiesMade_; }
-    // Paints the parts of region (widget pixels) that the canvas covers.
-    void paint(QPainter& p, const QRegion& region);
+    // Paints the parts of region (widget pixels) that the canvas covers, with
+    // the layer over them where the painter writes straight into a plain
+    // image; true when it did, and the layer's elements need no painting.
+    bool paint(QPainter& p, const QRegion& region, const StandingLayer* layer = nullptr);
 
     // The picture as shown, with every recorded copy made.
     const QImage& image();
@@ -76,7 +79,15 @@ private:
         QColor colour;
         std::optional<Colour> scene;  // mapped through the scheme when set
     };
+    struct Stroke {
+        QLineF line;  // device pixels
+        QColor colour;
+        int width;
+    };
     QRect addSegment(const Mapping& m, const Segment& s);
+    Stroke stroke(const Mapping& m, const Segment& s) const;
+    static void drawStrokes(QImage& target, const Stroke* first, size_t count);
+    void flushSegments();
     const QImage& picture(const Copy& c) const;
     void place(Copy& c, const Mapping& m);
     void make(const Copy& c);
@@ -85,13 +96,14 @@ private:
     void drawOne(QImage& target, const Mapping& m, const Segment& s);
     void prepareUnderlay(const Mapping& m);
     void fillBack();  // the background, or the underlay's picture
-    bool paintDirect(QPainter& p, const QRegion& region);
+    bool paintDirect(QPainter& p, const QRegion& region, const StandingLayer* layer);
 
     QImage image_;
     QColor back_;
     double factor_ = 1.0;  // device pixels per layout pixel
     std::vector<Copy> copies_;
     std::vector<Segment> segments_;
+    std::vector<Stroke> pending_;  // recorded, not yet in image_
     bool segmentsComplete_ = true;
     ColourScheme scheme_;  // every segment since the last clear is recorded
     QImage scaled_;

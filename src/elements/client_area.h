@@ -7,6 +7,7 @@
 #include "elements/colour_scheme.h"
 #include "elements/graphic.h"
 #include "elements/mapping.h"
+#include "elements/standing_layer.h"
 
 #include <QImage>
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* raw = item.get();
         graphics_.push_back(std::move(item));
+        if (layered_ + 1 == graphics_.size() && raw->drawsOnLayer()) ++layered_;
+        layer_.invalidate();
         entries_.push_back(Entry{raw, nullptr});
         return raw;
     }
@@ -55,6 +58,7 @@ public:
     // The window's client area holds the one announcer of the scene.
     Announcer& announcer() { return *root_->announcer_; }
     void announceChange(Graphic* g) override;
+    void graphicChanged(const Graphic& g) override;
 
     // ---- palette --------------------------------------------------------
     const ColourScheme& scheme() const override { return root_->scheme_; }
@@ -77,13 +81,23 @@ public:
     void blockCopy(int x, int y, int w, int h, const QImage& src, int sx, int sy);
     const QImage& scaledPicture(const QImage& picture);
     void resizeCanvas();
+    // The leading elements that draw on a layer stand on the canvas's
+    // standing layer (on unless turned off, for comparison).
+    void setStandingLayer(bool on);
+    const StandingLayer& standingLayer() const { return layer_; }
+    // Marks the canvas for repainting, but where panels stand on it (opaque
+    // all over, their own changes marked apart) only while the layer is in use:
+    // without it the elements beneath would be drawn through a clip of many rectangles.
+    void updateContent();
+    // Paints everything marked in the window now, past the window's frame pacing.
+    void paintNow();
 
     // ---- mapping from this container's unit to its widget's pixels --------
     // Device pixels per layout pixel; only the window's client area sets it.
     double scale() const { return root_->scale_; }
     void setScale(double s);
     Mapping mapping() const override { return Mapping{unit_, scale(), origin_, deviceOrigin_}; }
-    void repaintArea(const QRect& r) override { update(r); }
+    void repaintArea(const QRect& r) override;
     int mapX(double v) const { return mapping().mapX(v); }
     int mapY(double v) const { return mapping().mapY(v); }
     QPointF mapPoint(double x, double y) const { return mapping().mapPoint(x, y); }
@@ -126,6 +140,16 @@ private:
     };
     std::vector<Child> children_;
     std::vector<PlacedElement*> panels_;
+    std::vector<QWidget*> panelWidgets_;
+    const StandingLayer* usableLayer();
+    const QRegion& openRegion();
+    StandingLayer layer_;
+    bool layerOn_ = true;
+    size_t layered_ = 0;                              // graphics_[0, layered_) stand on the layer
+    std::vector<QRect> panelRects_, panelRectsSeen_;  // of the shown panels, for openRegion
+    QRegion open_;
+    QRect openRect_;
+    QRect marked_;  // a canvas's area marked since its last paint
 };
 
 // Drawing surface of a canvas's persistent picture: the target of block

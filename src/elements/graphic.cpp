@@ -12,10 +12,12 @@ Graphic::~Graphic() {
 void Graphic::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    owner_->graphicChanged(*this);
     owner_->repaintArea(bounds());
 }
 
 void Graphic::touched(const QRect& before) {
+    owner_->graphicChanged(*this);
     if (visible_) owner_->repaintArea(before.united(bounds()));
 }
 

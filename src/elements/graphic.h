@@ -22,6 +22,8 @@ public:
     virtual QColor paintColour(Colour c, ColourUse use) const = 0;
     virtual const ColourScheme& scheme() const = 0;
     virtual bool isCanvas() const = 0;
+    // A graphical element changed its look or place (its area is marked apart).
+    virtual void graphicChanged(const Graphic& g) { (void)g; }
     // Tells assistive technology of a change, at the scene's pace.
     virtual void announceChange(Graphic* g) = 0;
 
@@ -43,6 +45,10 @@ public:
     virtual void paint(QPainter& p) const = 0;
     // Pixels of the client area the element may touch.
     virtual QRect bounds() const = 0;
+    // Paints the same pixels over a transparent picture blended over the
+    // canvas as over the canvas itself, so that it can stand on a canvas's
+    // standing layer while it does not change.
+    virtual bool drawsOnLayer() const { return false; }
     GraphicOwner* owner() const { return owner_; }
 
     // What assistive technology sees of it: nothing, unless it shows text or a value.

@@ -31,6 +31,7 @@ void Line::setBorderWidth(int16_t w) {
 void Line::setBorderColor(Colour c) {
     if (c == colour_) return;
     colour_ = c;
+    owner_->graphicChanged(*this);
     if (visible_) owner_->repaintArea(bounds());
 }
 

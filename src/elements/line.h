@@ -24,6 +24,7 @@ public:
     void setBorderColor(Colour c);
     void paint(QPainter& p) const override;
     QRect bounds() const override;
+    bool drawsOnLayer() const override { return true; }
 
 private:
     void set(float& field, float v);

@@ -53,9 +53,8 @@ void Panel::setHeight(float v) {
 void Panel::Refresh() {
     // Paints everything pending now, as QWidget::repaint() would, but past
     // the window's frame pacing.
-    client_->update();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(client_, &request);
+    client_->updateContent();
+    client_->paintNow();
 }
 
 void Panel::paintEvent(QPaintEvent*) {

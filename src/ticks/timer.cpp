@@ -50,6 +50,7 @@ void TickClock::wake() {
         // A bounded replay keeps the latest of the owed ticks.
         if (n > 0) owed_.push_back({t, n, t->schedule_.due() - n * t->schedule_.period(), t->starts_});
     }
+    bool ticked = false;
     for (;;) {
         Owed* next = nullptr;
         for (Owed& o : owed_) {
@@ -62,10 +63,12 @@ void TickClock::wake() {
         --next->left;
         next->due += t->schedule_.period();
         t->tick(next->left > 0);
+        ticked = true;
     }
     owed_.clear();
     waking_ = false;
     arm();
+    if (ticked && afterTicks_) afterTicks_();
 }
 
 void TickClock::setWakeInterval(int ms) {

@@ -41,6 +41,11 @@ public:
     void setWakeInterval(int ms);
     // When the Qt timer will call wake(), on this clock; -1 when nothing is due.
     int64_t nextWake() const { return timer_.isActive() ? nextWake_ : -1; }
+    // True while a wake-up runs its ticks.
+    bool waking() const { return waking_; }
+    // Runs once after the ticks of each wake-up that ran any: where the
+    // window paints what they all marked, one frame per wake-up.
+    void setAfterTicks(std::function<void()> f) { afterTicks_ = std::move(f); }
 
 private:
     friend class Timer;
@@ -61,6 +66,7 @@ private:
     std::vector<Owed> owed_;  // kept between wake-ups, so a tick allocates nothing
     QTimer timer_;
     bool waking_ = false;
+    std::function<void()> afterTicks_;
     int64_t wakeInterval_ = 0;
     int64_t lastWake_ = INT64_MIN / 2;
     int64_t nextWake_ = 0;

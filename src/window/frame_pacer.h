@@ -8,12 +8,14 @@
 //    oscilloscope tick would otherwise ask for 250 frames a second, which no
 //    screen shows.
 // 3. The rotor view's Refresh (the element layer's Panel::Refresh) paints at
-//    once, past rule 2: its picture moves on every rotor tick.
-// 4. When the tick clock replays ticks that fell due during a stall, only the
-//    last rotor tick of the burst refreshes; the others only mark (rule 1).
-// 5. The clock wakes once a rotor tick: the oscilloscope ticks that fell due
-//    before it run first and only mark, so the rotor's Refresh paints them
-//    too, one frame per wake-up.
+//    once, past rule 2: its picture moves on every rotor tick. The clock's
+//    one paint after a wake-up (rule 5) goes past rule 2 the same way.
+// 4. When the tick clock replays ticks that fell due during a stall, every
+//    tick of the burst only marks (rule 1); the paint after it shows the last.
+// 5. The clock wakes once a rotor tick: every tick of a wake-up, the
+//    oscilloscope's before and after the rotor's, only marks, and the clock
+//    has the window painted once after the last (layout.cpp): one frame per
+//    wake-up.
 #pragma once
 
 #include <QElapsedTimer>

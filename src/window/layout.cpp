@@ -181,6 +181,7 @@ void Form1::buildLayout() {
         tell(FormEvent::RotorTick);
     });
     Tim = new Timer(*tickClock, kTimeBase.tickMs, true, [this] { scopeTick(); });
+    tickClock->setAfterTicks([this] { client->paintNow(); });
 
     speech_ = std::make_unique<Speech>(*this, SpeechPanels{Pc0, Frm, Pc7, Frame1, Frame2, Pc6, PcSp, Pc8}, meterValue,
                                        speedLevel, scopeSettings);

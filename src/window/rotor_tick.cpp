@@ -12,8 +12,9 @@ void Form1::TimerScroll_Timer() {
         const ScrollCopy& c = copies.copy[i];
         BitBlt(Pc0->hDC(), c.dstX, 0, c.width, kFieldRows, field, c.srcX, 0);
     }
-    // A replayed tick that another follows leaves the painting to the last.
-    if (TimerScroll->catchingUp()) Pc0->client()->update();
+    // Inside a wake-up the tick only marks: the clock has the window painted
+    // once after the wake-up's last tick, whichever timer's it is.
+    if (tickClock->waking()) Pc0->client()->updateContent();
     else Pc0->Refresh();
     state.ScrollPos = advanceScroll(state.ScrollPos, state.Speed);
     state.RotorAngle = rotorAngle(state.ScrollPos, state.PoleCount);
