@@ -21,3 +21,6 @@ function(velmorin_windows_program target)
     target_sources(${target} PRIVATE "${rc}")
   endif()
 endfunction()
+
+# M_PI and its kin: glibc declares them for C++ anyway, MinGW only on request.
+add_compile_definitions(_USE_MATH_DEFINES)
