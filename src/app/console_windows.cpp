@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
 
@@ -17,8 +16,8 @@ void joinParentConsole() {
     const bool outKept = isHandle(GetStdHandle(STD_OUTPUT_HANDLE));
     const bool errKept = isHandle(GetStdHandle(STD_ERROR_HANDLE));
     if ((outKept && errKept) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    if (!outKept && std::freopen("CONOUT$", "w", stdout)) SetStdHandle(STD_OUTPUT_HANDLE, HANDLE(_get_osfhandle(1)));
-    if (!errKept && std::freopen("CONOUT$", "w", stderr)) SetStdHandle(STD_ERROR_HANDLE, HANDLE(_get_osfhandle(2)));
+    if (!outKept) (void)std::freopen("CONOUT$", "w", stdout);
+    if (!errKept) (void)std::freopen("CONOUT$", "w", stderr);
 }
 
 }  // namespace
