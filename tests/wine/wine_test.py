@@ -10,10 +10,8 @@ box and would wait for ever.
 """
 import csv
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 FOLDER, PREFIX = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -98,6 +96,14 @@ def find_window(env, proc, timeout):
     return None
 
 
+def number(text):
+    try:
+        float(text.replace(",", "."))
+        return True
+    except ValueError:
+        return False
+
+
 def wait_for(condition, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -109,10 +115,13 @@ def wait_for(condition, timeout):
 
 def main():
     screen = Screen()
-    home = tempfile.mkdtemp(prefix="velmorin-wine-home-")
+    # Wine links the prefix's Documents and Desktop to $HOME: a home of the
+    # test's own, beside the prefix, keeps the user's untouched.
+    home = PREFIX + "-home"
+    os.makedirs(home, exist_ok=True)
     env = dict(os.environ, DISPLAY=screen.display, WINEPREFIX=PREFIX, WINEDEBUG="-all",
-               # No Mono or Gecko: their installers would ask, and nothing here needs them.
-               WINEDLLOVERRIDES="mscoree,mshtml=", HOME=home, LANG="C.UTF-8")
+               # No Mono or Gecko (their installers would ask) and no menu entries.
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", HOME=home, LANG="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)
     try:
         if not os.path.isdir(os.path.join(PREFIX, "drive_c")):
@@ -193,8 +202,12 @@ def main():
                             f"{geo[2]}x{geo[3]}+{ox}+{oy}", "+repage", SHOT], timeout=30)
 
         # Ctrl+E asks where to export; Return takes the proposed name in Documents.
+        windows = len(xdotool(env, "search", "--onlyvisible", "--class", "velmorin").split())
         xdotool(env, "key", "ctrl+e")
-        time.sleep(4)
+        asked = wait_for(
+            lambda: len(xdotool(env, "search", "--onlyvisible", "--class", "velmorin").split()) > windows, 30)
+        check("Ctrl+E opens the save dialog", asked, "no new window")
+        time.sleep(1.5)
         xdotool(env, "key", "Return")
 
         def written():
@@ -212,7 +225,7 @@ def main():
                 rows = list(csv.reader(f, delimiter=";"))
             start = rows.index([]) + 1 if [] in rows else len(rows)
             data = rows[start + 1:]
-            numbers = all(r and all(c == "" or float(c.replace(",", ".")) is not None for c in r) for r in data)
+            numbers = all(r and all(c == "" or number(c) for c in r) for r in data)
             check("the CSV reads back: Velmorin header, Trifase, columns of numbers",
                   rows[0][0] == "Velmorin" and rows[1][1] == "Trifase" and len(data) >= 10 and numbers
                   and len(rows[start]) == 4, f"{rows[:3]} ... {len(data)} rows")
@@ -231,7 +244,6 @@ def main():
     finally:
         subprocess.run(["timeout", "30", "wineserver", "-k"], env=env, capture_output=True)
         screen.close()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 main()
