@@ -124,6 +124,8 @@ def main():
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", HOME=home, LANG="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)
     try:
+        # A wineserver left by an earlier run would mix its display with ours.
+        subprocess.run(["timeout", "30", "wineserver", "-k"], env=env, capture_output=True)
         if not os.path.isdir(os.path.join(PREFIX, "drive_c")):
             start = time.monotonic()
             subprocess.run(["timeout", "300", "wineboot", "-i"], env=env, capture_output=True)
@@ -140,7 +142,8 @@ def main():
         run = subprocess.run(["timeout", "120", "wine", EXE, "--language", "xx"], env=env, capture_output=True,
                              cwd=FOLDER)
         check("a wrong --language is refused on stderr with exit 2",
-              run.returncode == 2 and b"--language" in run.stderr, f"exit {run.returncode}")
+              run.returncode == 2 and b"--language" in run.stderr,
+              f"exit {run.returncode}, stderr {run.stderr.decode('utf-8', 'replace')[-300:]!r}")
 
         marker = time.time()
         proc = subprocess.Popen(["timeout", "300", "wine", EXE], env=env, cwd=FOLDER,
@@ -148,6 +151,11 @@ def main():
         started = time.monotonic()
         geo = find_window(env, proc, 120)
         if not check("the window appears", geo is not None, "no window of class velmorin"):
+            subprocess.run(["timeout", "30", "wineserver", "-k"], env=env, capture_output=True)
+            try:
+                print(proc.communicate(timeout=20)[0].decode("utf-8", "replace")[-600:])
+            except subprocess.TimeoutExpired:
+                proc.kill()
             return
         print(f"window at {geo}, {time.monotonic() - started:.1f} s after start", flush=True)
         ox, oy = geo[0], geo[1]
