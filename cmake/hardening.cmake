@@ -2,7 +2,9 @@
 # The hardening Debian builds its own packages with (dpkg-buildflags with
 # hardening=+all), for the release build only: the sanitizer and fuzz builds
 # bring their own instrumentation, and fortified calls would slip past it.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+# Not for MinGW: its linker has no -z relro/now, the rest would need
+# libssp-0.dll shipped, and it marks the program for ASLR and DEP by default.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT WIN32)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/display_check.h"
 #include "app/display_scale.h"
 #include "app/platform_guard.h"
@@ -19,12 +20,10 @@
 
 int main(int argc, char** argv) {
     // --help and --version need no display: they are answered before Qt starts.
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine options = parseCommandLine(args);
+    const CommandLine options = parseCommandLine(programArguments(argc, argv));
     if (options.exit) {
-        std::fputs(options.out.toLocal8Bit().constData(), stdout);
-        std::fputs(options.err.toLocal8Bit().constData(), stderr);
+        printText(stdout, options.out);
+        printText(stderr, options.err);
         return options.exitCode;
     }
     std::shared_ptr<void> probe;  // the check's own connection, until Qt has one

@@ -9,16 +9,23 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#ifdef Q_OS_WIN
+#include "app/file_checks_windows.h"
+#else
 #include <cerrno>
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 // QSaveFile writes to the name followed by ".XXXXXX".
 constexpr qsizetype kTemporarySuffix = 7;
 
+#ifdef Q_OS_WIN
+bool temporaryNameTooLong(const QString& path) { return ::temporaryNameTooLong(path, kTemporarySuffix); }
+#else
 bool isOtherThanAFile(const QString& path) {
     struct stat st {};
     // stat follows every link: what would really be replaced.
@@ -32,6 +39,7 @@ bool temporaryNameTooLong(const QString& path) {
     if (most <= 0) most = NAME_MAX;
     return QFile::encodeName(file.fileName()).size() + kTemporarySuffix > most;
 }
+#endif
 
 }  // namespace
 

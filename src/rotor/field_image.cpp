@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include "rotor/regular_file_windows.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -20,6 +24,9 @@ namespace {
 constexpr int kAllocationLimitMb = 64;
 constexpr qint64 kMaxFileBytes = qint64(kAllocationLimitMb) * 1024 * 1024 + 65536;
 
+#ifdef Q_OS_WIN
+QByteArray readRegularFile(const QString& path) { return readDiskFile(path, kMaxFileBytes); }
+#else
 struct Descriptor {
     int fd;
     ~Descriptor() {
@@ -47,6 +54,7 @@ QByteArray readRegularFile(const QString& path) {
     bytes.truncate(got);
     return bytes;
 }
+#endif
 
 // A BMP reader over bytes in memory, trusting nothing but the BMP format.
 struct BmpReader {
