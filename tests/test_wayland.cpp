@@ -157,6 +157,22 @@ protected:
     }
     void key(const QString& k) const { sendKeys(x.display(), {QStringLiteral("key"), k}); }
 
+    // The window shown, focused by a click and in Trifase; the oscilloscope's screen.
+    QRect startInTrifase() {
+        QRect window;
+        if (!waitUntil([&](const QImage& s) { return (window = programOn(s)).width() > 900; })) return {};
+        // The compositor gives the keys to the window the pointer clicks; a window
+        // that has just appeared may not take the first click yet. "5" again is harmless.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            sendKeys(x.display(), {QStringLiteral("mousemove"), QString::number(window.center().x()),
+                                   QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+            key(QStringLiteral("5"));
+            if (waitUntil([](const QImage& s) { return !boundsOf(s, kScopeScreen).isEmpty(); }, 3000))
+                return boundsOf(shot(), kScopeScreen);
+        }
+        return {};
+    }
+
     XServer x{kWidth, kHeight};
     QTemporaryDir runtime, home;
     std::unique_ptr<Weston> weston;
@@ -164,20 +180,8 @@ protected:
 };
 
 TEST_F(OnWayland, StartsTakesKeysGoesFullScreenAndExportsByKeys) {
-    QRect window;
-    ASSERT_TRUE(waitUntil([&](const QImage& s) { return (window = programOn(s)).width() > 900; }))
-        << program.readAll().toStdString();
-    // The compositor gives the keys to the window the pointer clicks; a window
-    // that has just appeared may not take the first click yet. "5" again is harmless.
-    bool trifase = false;
-    for (int attempt = 0; attempt < 5 && !trifase; ++attempt) {
-        sendKeys(x.display(), {QStringLiteral("mousemove"), QString::number(window.center().x()),
-                               QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")});
-        key(QStringLiteral("5"));
-        trifase = waitUntil([](const QImage& s) { return !boundsOf(s, kScopeScreen).isEmpty(); }, 3000);
-    }
-    ASSERT_TRUE(trifase) << "5 chose Trifase";
-    const QRect scope = boundsOf(shot(), kScopeScreen);
+    const QRect scope = startInTrifase();
+    ASSERT_FALSE(scope.isEmpty()) << "the window, then 5 chose Trifase: " << program.readAll().toStdString();
     ASSERT_TRUE(scopeOfWidth(shot(), scope.width() + 1)) << scope.width();
 
     key(QStringLiteral("F11"));
@@ -210,20 +214,8 @@ TEST_F(OnWayland, StartsTakesKeysGoesFullScreenAndExportsByKeys) {
 // output keeps what the full-screen surface showed. Run it with
 // --gtest_also_run_disabled_tests.
 TEST_F(OnWayland, DISABLED_InFullScreenTheKeyHelpHandsTheKeysBackAndEscapeBringsTheWindowBack) {
-    QRect window;
-    ASSERT_TRUE(waitUntil([&](const QImage& s) { return (window = programOn(s)).width() > 900; }))
-        << program.readAll().toStdString();
-    // The compositor gives the keys to the window the pointer clicks; a window
-    // that has just appeared may not take the first click yet. "5" again is harmless.
-    bool trifase = false;
-    for (int attempt = 0; attempt < 5 && !trifase; ++attempt) {
-        sendKeys(x.display(), {QStringLiteral("mousemove"), QString::number(window.center().x()),
-                               QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")});
-        key(QStringLiteral("5"));
-        trifase = waitUntil([](const QImage& s) { return !boundsOf(s, kScopeScreen).isEmpty(); }, 3000);
-    }
-    ASSERT_TRUE(trifase) << "5 chose Trifase";
-    const QRect scope = boundsOf(shot(), kScopeScreen);
+    const QRect scope = startInTrifase();
+    ASSERT_FALSE(scope.isEmpty()) << "the window, then 5 chose Trifase: " << program.readAll().toStdString();
     ASSERT_TRUE(scopeOfWidth(shot(), scope.width() + 1)) << scope.width();
 
     key(QStringLiteral("F11"));

@@ -173,6 +173,23 @@ static QString titleOf(Display* d, Window w) {
     return t;
 }
 
+// What a window manager's frame adds around w (_NET_FRAME_EXTENTS); none without one.
+static QMargins extentsOf(Display* d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    QMargins m;
+    if (XGetWindowProperty(d, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
+    }
+    if (data) XFree(data);
+    return m;
+}
+
 // Whether the grab shows a painted scene: an unpainted window is one colour.
 static bool painted(const QImage& shot) {
     if (shot.isNull()) return false;
@@ -216,20 +233,7 @@ QRect RunningProgram::frameGeometryOf(const QString& title) const {
         int x = 0, y = 0;
         Window child = 0;
         XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-        QMargins m;
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
-        if (XGetWindowProperty(d, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-                Success &&
-            data && format == 32 && count == 4) {
-            const auto* v = reinterpret_cast<const long*>(data);
-            m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-        }
-        if (data) XFree(data);
-        return QRect(x, y, attrs.width, attrs.height).marginsAdded(m);
+        return QRect(x, y, attrs.width, attrs.height).marginsAdded(extentsOf(d, w));
     }
     return {};
 }
@@ -263,22 +267,8 @@ QRect RunningProgram::geometry() const {
 }
 
 QMargins RunningProgram::frameExtents() const {
-    Display* d = asDisplay(dpy_);
     if (!window_) return {};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
-    QMargins m;
-    if (XGetWindowProperty(d, window_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-            Success &&
-        data && format == 32 && count == 4) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
-    }
-    if (data) XFree(data);
-    return m;
+    return extentsOf(asDisplay(dpy_), window_);
 }
 
 QRect RunningProgram::frameGeometry() const { return geometry().marginsAdded(frameExtents()); }
