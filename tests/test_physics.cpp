@@ -195,6 +195,23 @@ protected:
     PhasorView* view() { return w->phasorView(); }
 };
 
+// A screen reader may read the view from the tree while it is closed: its text
+// follows the winding and the rotor all the same.
+TEST_F(PhasorWindow, ClosedItsAccessibleTextFollowsTheState) {
+    view()->toggle();
+    view()->toggle();
+    ASSERT_FALSE(view()->isVisible());
+    const QString before = view()->accessibleDescription();
+    w->Opt4_Click();
+    w->tell(FormEvent::Mode);
+    w->state.Speed = 10;
+    run(5);
+    const QString after = view()->accessibleDescription();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.startsWith(windingFacts(4).translatedCaption())) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("L3  −120°"))) << after.toStdString();
+}
+
 TEST_F(PhasorWindow, OpensBesideTheWindowTurnsWithTheRotorAndTellsItsAngles) {
     ASSERT_FALSE(view()->isVisible()) << "closed at the start";
     view()->toggle();
