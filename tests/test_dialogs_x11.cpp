@@ -79,9 +79,11 @@ TEST_P(Dialogs, TheAboutBoxClosesByKeysFromTheWindowAndFromTheKeyHelp) {
         if (fromHelp) {
             app->key(QStringLiteral("F1"));
             ASSERT_TRUE(app->waitForTitle(kKeys));
+            ASSERT_TRUE(app->waitForFocus(kKeys)) << app->focusedTitle().toStdString();
         }
         inTheMenu(QStringLiteral("Menu"), {QStringLiteral("Up"), QStringLiteral("Return")});
         ASSERT_TRUE(app->waitForTitle(kAbout)) << app->windowTitles().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(app->waitForFocus(kAbout)) << app->focusedTitle().toStdString();
         for (const QString& key : QString::fromLatin1(c.close).split(QLatin1Char(' '))) app->key(key);
         EXPECT_TRUE(app->waitForTitle(kAbout, false)) << "left by keys";
         if (fromHelp) {
@@ -122,6 +124,7 @@ TEST_P(Dialogs, TheKeyHelpAndTheSaveDialogCloseWithEscapeWhicheverWayTheyOpened)
         SCOPED_TRACE(p.name);
         p.open();
         ASSERT_TRUE(app->waitForTitle(p.title)) << app->windowTitles().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(app->waitForFocus(p.title)) << app->focusedTitle().toStdString();
         app->key(QStringLiteral("Escape"));
         EXPECT_TRUE(app->waitForTitle(p.title, false));
         expectOnlyTheWindow();
@@ -129,8 +132,10 @@ TEST_P(Dialogs, TheKeyHelpAndTheSaveDialogCloseWithEscapeWhicheverWayTheyOpened)
     // The save dialog opened from the focused key help.
     app->key(QStringLiteral("F1"));
     ASSERT_TRUE(app->waitForTitle(kKeys));
+    ASSERT_TRUE(app->waitForFocus(kKeys)) << app->focusedTitle().toStdString();
     app->key(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(app->waitForTitle(kSave));
+    ASSERT_TRUE(app->waitForFocus(kSave)) << app->focusedTitle().toStdString();
     app->key(QStringLiteral("Escape"));
     EXPECT_TRUE(app->waitForTitle(kSave, false));
     app->key(QStringLiteral("Escape"));
@@ -145,6 +150,7 @@ TEST_P(Dialogs, TheKeyHelpAndTheSaveDialogCloseWithEscapeWhicheverWayTheyOpened)
 TEST_P(Dialogs, TheSaveDialogSavesWithReturnAndAFailedSavesMessageClosesByKeys) {
     app->key(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(app->waitForTitle(kSave));
+    ASSERT_TRUE(app->waitForFocus(kSave)) << app->focusedTitle().toStdString();
     app->key(QStringLiteral("Return"));
     EXPECT_TRUE(app->waitForTitle(kSave, false));
     const QDeadlineTimer saved(8000);
@@ -162,6 +168,7 @@ TEST_P(Dialogs, TheSaveDialogSavesWithReturnAndAFailedSavesMessageClosesByKeys) 
         shut.click(900, 40);
         shut.key(QStringLiteral("ctrl+s"));
         ASSERT_TRUE(shut.waitForTitle(kSave));
+        ASSERT_TRUE(shut.waitForFocus(kSave)) << shut.focusedTitle().toStdString();
         const QRect dialog = shut.frameGeometryOf(kSave);
         shut.key(QStringLiteral("Return"));
         // The message carries the dialog's title: the dialog goes, a smaller window of that title comes.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -247,10 +248,39 @@ void RunningProgram::resizeWindow(const QString& title, QSize size) const {
     if (d) XFlush(d);
 }
 
+QString RunningProgram::focusedTitle() const {
+    Display* d = asDisplay(dpy_);
+    if (!d) return {};
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    std::vector<Window> ours;
+    collectOurs(d, DefaultRootWindow(d), 2, &ours);
+    // The focus may sit on a child of the window that carries the title.
+    for (int up = 0; focus > PointerRoot && up < 8; ++up) {
+        if (std::find(ours.begin(), ours.end(), focus) != ours.end()) return titleOf(d, focus);
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        focus = parent;
+    }
+    return {};
+}
+
 bool RunningProgram::waitForTitle(const QString& title, bool mapped, int timeoutMs) const {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         if (windowTitles().contains(title) == mapped) return true;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+bool RunningProgram::waitForFocus(const QString& title, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (focusedTitle() == title) return true;
         QThread::msleep(50);
     } while (!deadline.hasExpired());
     return false;

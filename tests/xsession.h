@@ -66,6 +66,11 @@ public:
     QRect frameGeometryOf(const QString& title) const;
     // Waits until a window of the title is mapped, or is not, within the bound.
     bool waitForTitle(const QString& title, bool mapped = true, int timeoutMs = 8000) const;
+    // Waits until the window of the title holds the keyboard focus: mapped is not yet focused,
+    // and keys sent before would go to the window behind it.
+    bool waitForFocus(const QString& title, int timeoutMs = 8000) const;
+    // The title of the program's window that has the keyboard focus, empty for none.
+    QString focusedTitle() const;
     // Asks the X server to resize the program's window of that title, as any client may.
     void resizeWindow(const QString& title, QSize size) const;
     // Clicks at a point of the client area with xdotool, and waits for it to be handled.
