@@ -312,18 +312,23 @@ QString RunningProgram::title() const {
     return t;
 }
 
+// An X image as 0xRRGGBB pixels, the X image freed; null for none.
+static QImage toImage(XImage* xi, QSize size) {
+    if (!xi) return {};
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, uint(XGetPixel(xi, x, y)) | 0xFF000000u);
+    XDestroyImage(xi);
+    return img;
+}
+
 QImage RunningProgram::grab() const {
     Display* d = asDisplay(dpy_);
     const QRect g = geometry();
     if (g.isEmpty()) return {};
     XImage* xi =
         XGetImage(d, DefaultRootWindow(d), g.x(), g.y(), unsigned(g.width()), unsigned(g.height()), AllPlanes, ZPixmap);
-    if (!xi) return {};
-    QImage img(g.size(), QImage::Format_RGB32);
-    for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x) img.setPixel(x, y, uint(XGetPixel(xi, x, y)) | 0xFF000000u);
-    XDestroyImage(xi);
-    return img;
+    return toImage(xi, g.size());
 }
 
 void RunningProgram::xdotool(const QStringList& args) const {
@@ -375,12 +380,8 @@ QImage grabScreen(const QString& display) {
     XWindowAttributes attrs{};
     QImage img;
     if (XGetWindowAttributes(d, root, &attrs)) {
-        if (XImage* xi = XGetImage(d, root, 0, 0, unsigned(attrs.width), unsigned(attrs.height), AllPlanes, ZPixmap)) {
-            img = QImage(attrs.width, attrs.height, QImage::Format_RGB32);
-            for (int y = 0; y < attrs.height; ++y)
-                for (int x = 0; x < attrs.width; ++x) img.setPixel(x, y, uint(XGetPixel(xi, x, y)) | 0xFF000000u);
-            XDestroyImage(xi);
-        }
+        img = toImage(XGetImage(d, root, 0, 0, unsigned(attrs.width), unsigned(attrs.height), AllPlanes, ZPixmap),
+                      QSize(attrs.width, attrs.height));
     }
     XCloseDisplay(d);
     return img;

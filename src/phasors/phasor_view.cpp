@@ -127,10 +127,12 @@ void PhasorView::rescale(double scale) {
 
 void PhasorView::retell() {
     setWindowTitle(tr("Diagramma dei fasori"));
-    setAccessibleName(tr("Diagramma dei fasori"));
+    // Told every rotor tick, also while closed: a screen reader hears of a change only.
+    if (accessibleName() != windowTitle()) setAccessibleName(windowTitle());
     const QString angle = QString::number(rotorDegrees()) + QStringLiteral("°");
-    setAccessibleDescription(tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle) +
-                             lines().join(QStringLiteral("; ")));
+    const QString description = tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle) +
+                                lines().join(QStringLiteral("; "));
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 QColor PhasorView::colourOf(PhasorColour c) const {

@@ -169,15 +169,16 @@ void ScenePresenter::resized() {
     }
     if (restoreTries_ > 0 && !fullScreen_ && !(window_.windowState() & Qt::WindowFullScreen)) {
         const QSize wanted = normalSize();
-        if (window_.size() == wanted) restoreTries_ = 0;
-        else if (--restoreTries_ >= 0) QTimer::singleShot(0, &window_, [this, wanted] {
+        if (window_.size() == wanted) {
+            restoreTries_ = 0;
+        } else {
+            --restoreTries_;
+            QTimer::singleShot(0, &window_, [this, wanted] {
                 if (!fullScreen_) window_.resize(wanted);
             });
+        }
     }
     fitScene();
-    // A new size is a new buffer on Wayland, whose first frame can be lost
-    // before the compositor takes it: paint the whole scene again once it has.
-    QTimer::singleShot(0, &window_, [this] { window_.update(); });
 }
 
 void ScenePresenter::fitScene() {
