@@ -205,15 +205,15 @@ TEST_F(OnWayland, StartsTakesKeysGoesFullScreenAndExportsByKeys) {
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark";
     EXPECT_TRUE(text.contains("L1")) << text.left(200).toStdString();
+
     EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
 }
 
-// Still open under weston: once a dialog (the key help, the save dialog) has
-// closed, the keys do not always come back to the window (the compositor
-// chooses; Qt's request to activate is not heeded), and after Escape the
-// output keeps what the full-screen surface showed. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(OnWayland, DISABLED_InFullScreenTheKeyHelpHandsTheKeysBackAndEscapeBringsTheWindowBack) {
+// The key help opened and closed in full screen hands the keys back, and the
+// full-screen window is painted whole: with Qt's own decorations, a size set
+// beside the compositor's full-screen state left the rotor view and the
+// description box black.
+TEST_F(OnWayland, InFullScreenThePictureIsWholeTheKeyHelpHandsTheKeysBackAndEscapeBringsTheWindowBack) {
     const QRect scope = startInTrifase();
     ASSERT_FALSE(scope.isEmpty()) << "the window, then 5 chose Trifase: " << program.readAll().toStdString();
     ASSERT_TRUE(scopeOfWidth(shot(), scope.width() + 1)) << scope.width();
@@ -223,6 +223,9 @@ TEST_F(OnWayland, DISABLED_InFullScreenTheKeyHelpHandsTheKeysBackAndEscapeBrings
         << "full screen: the scene at the screen's height";
     if (qEnvironmentVariableIsSet("VELMORIN_WAYLAND_SHOT")) shot().save(qEnvironmentVariable("VELMORIN_WAYLAND_SHOT"));
     const QRect rotor(0, 0, kWidth, boundsOf(shot(), kScopeScreen).top() - 40);
+    EXPECT_TRUE(waitUntil([&](const QImage& s) { return blackIn(s, rotor) < 0.25 && blackIn(s, s.rect()) < 0.2; }))
+        << "the rotor view and the description box painted in full screen: " << blackIn(shot(), rotor)
+        << " of the rotor black";
 
     // The key help opened and closed in full screen hands the keys back: "+" moves the rotor.
     const QImage before = shot();
@@ -243,5 +246,45 @@ TEST_F(OnWayland, DISABLED_InFullScreenTheKeyHelpHandsTheKeysBackAndEscapeBrings
     EXPECT_TRUE(waitUntil([&](const QImage& s) { return scopeOfWidth(s, scope.width() + 1); }))
         << "back at its size and scale, the scope's screen " << scope.width() + 1 << " px wide again";
 }
+
+// A dialog closed hands the keys back: the save dialog, then F11 takes the
+// window to full screen. In full screen it does not always under weston 10: it
+// offers no activation protocol for Qt to ask with, and when a dialog goes it
+// gives the keys only to a window of its normal layer, which a full-screen
+// window is not (run the second test with --gtest_also_run_disabled_tests).
+class AfterTheSaveDialog : public OnWayland, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AfterTheSaveDialog, TheKeysComeBackToTheWindow) {
+    const bool fromFullScreen = GetParam();
+    const QRect scope = startInTrifase();
+    ASSERT_FALSE(scope.isEmpty()) << "the window, then 5 chose Trifase: " << program.readAll().toStdString();
+    if (fromFullScreen) {
+        key(QStringLiteral("F11"));
+        ASSERT_TRUE(
+            waitUntil([&](const QImage& s) { return boundsOf(s, kScopeScreen).width() > scope.width() * 3 / 2; }));
+    }
+    const QImage before = shot();
+    const QRect rotor(0, 0, kWidth, boundsOf(before, kScopeScreen).top() - 40);
+    key(QStringLiteral("ctrl+e"));
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return s.copy(rotor) != before.copy(rotor); })) << "the save dialog";
+    QThread::msleep(500);
+    key(QStringLiteral("Return"));
+    const QDeadlineTimer saved(15000);
+    while (QDir(home.path()).entryList({QStringLiteral("*.csv")}, QDir::Files).isEmpty() && !saved.hasExpired())
+        QThread::msleep(100);
+    // The dialog gone: the still rotor as it was.
+    ASSERT_TRUE(waitUntil([&](const QImage& s) { return s.copy(rotor) == before.copy(rotor); })) << "the dialog gone";
+    key(QStringLiteral("F11"));
+    if (fromFullScreen)
+        EXPECT_TRUE(waitUntil([&](const QImage& s) { return scopeOfWidth(s, scope.width() + 1); }))
+            << "F11 left full screen: the scope's screen " << scope.width() + 1 << " px wide again";
+    else
+        EXPECT_TRUE(waitUntil([&](const QImage& s) {
+            return boundsOf(s, kScopeScreen).width() > scope.width() * 3 / 2;
+        })) << "F11 went to full screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windowed, AfterTheSaveDialog, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(DISABLED_FullScreen, AfterTheSaveDialog, ::testing::Values(true));
 
 }  // namespace

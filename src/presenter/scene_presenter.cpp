@@ -102,8 +102,11 @@ void ScenePresenter::setFullScreen(bool on) {
     fullScreen_ = on;
     if (on) {
         window_.showFullScreen();
-        // Without a window manager nobody acts on the full-screen request.
-        if (const QScreen* sc = window_.screen()) window_.setGeometry(sc->geometry());
+        // Without a window manager nobody acts on the full-screen request. A
+        // Wayland compositor always does, and a size set beside it there leaves
+        // parts of the window unpainted under Qt's own decorations.
+        if (const QScreen* sc = window_.screen(); sc && QGuiApplication::platformName() != QLatin1String("wayland"))
+            window_.setGeometry(sc->geometry());
     } else {
         window_.showNormal();
         window_.resize(normalSize());
