@@ -56,7 +56,9 @@ private:
     int zoom_ = 100;
     bool fullScreen_ = false;
     bool sized_ = false;  // the program sizes the window to its display scale
-    static constexpr int kPlaceTries = 3, kPlaceRetryMs = 150;
+    // About three seconds of asking: a window manager on a busy machine can
+    // take that long to put the frame back after full screen.
+    static constexpr int kPlaceTries = 20, kPlaceRetryMs = 150;
     int placeTries_ = 0;  // the place asked for, still to be seen framed on the screen
     // Left full screen, the size asked for still to be seen: a Wayland
     // compositor may hand back the full-screen size after the program asked.
