@@ -16,8 +16,8 @@ TEST(Digits, TheNumberLocaleKeepsLatinDigitsAndTheLanguagesMark) {
         const char *desktop, *language, *decimal;
     };
     const Case cases[] = {
-        {"ar_EG", "it", ","}, {"fa_IR", "it", ","}, {"ar_EG", "en", "."},
-        {"de_DE", "it", ","}, {"en_US", "it", "."}, {"it_IT", "en", ","},
+        {"ar_EG", "it", ","}, {"fa_IR", "it", ","}, {"ar_EG", "en", "."}, {"de_DE", "it", ","},
+        {"en_US", "it", ","}, {"it_IT", "en", "."}, {"en_US", "de", ","},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktop);

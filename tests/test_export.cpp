@@ -2,6 +2,8 @@
 // The picture and the traces, written atomically, and what a failed write shows.
 #include "export/export_math.h"
 #include "induction/flux_math.h"
+#include "induction/induction_math.h"
+#include "rotor/rotor_math.h"
 #include "scope/scope_math.h"
 #include "scope/scope_measure_math.h"
 #include "support.h"
@@ -80,29 +82,38 @@ TEST(ExportMath, ProposedNameCarriesTheWindingAndTheTime) {
 // channel had no point, no float noise.
 TEST(ExportMath, CsvOfASmallRecord) {
     TraceRecord record;
-    record.add(0, 0, 101.4f, 0.05);
-    record.add(0, 1, 129.25f, -0.0123456789);
-    record.add(1, 1, -146.0f, 0.2);
-    record.add(2, 1, 104.0f, 0.3);  // a channel the winding does not show
+    record.add(0, 0, 101.4f, 0.05, 10);
+    record.add(0, 1, 129.25f, -0.0123456789, 10);
+    record.add(1, 1, -146.0f, 0.2, 10);
+    record.add(2, 1, 104.0f, 0.3, 10);  // a channel the winding does not show
     TraceHeader h;
     h.winding = QStringLiteral("Bifase");
     h.gain = QStringLiteral("X 10");
+    h.gainFactor = 10;
     h.coupling = QStringLiteral("c.c.");
+    h.rectified = true;
     h.version = QStringLiteral("9.9");
     h.speed = 10;
     h.shown[0] = h.shown[1] = true;
+    // In u beside the divisions (0,1 u a division at X 10), then the speed.
     const QByteArray want =
-        "\xEF\xBB\xBFVelmorin;9.9\r\nAvvolgimento;Bifase\r\nVelocit\xC3\xA0;10\r\nAmplificazione;X 10\r\n"
-        "Accoppiamento;c.c.\r\nTracce;altezza sopra l'asse, in divisioni dello schermo\r\n\r\n"
-        "tempo (s);L1 (div);L2 (div);L1 flusso (u\xC2\xB7s);L2 flusso (u\xC2\xB7s)\r\n"
-        "0,000;0,104;;0,05;\r\n0,004;-1,01;10;-0,0123457;0,2\r\n";
+        "\xEF\xBB\xBFVelmorin;9.9\r\nAvvolgimento;Bifase\r\nVelocit\xC3\xA0;10\r\nGuadagno;X 10\r\n"
+        "Accoppiamento;c.c.\r\nTracce;altezza sopra l'asse, in divisioni dello schermo\r\n"
+        "Tensione;raddrizzata: il valore assoluto della tensione (il flusso concatenato non \xC3\xA8 raddrizzato)\r\n"
+        "\r\n"
+        "tempo (s);L1 (div);L2 (div);L1 flusso concatenato (u\xC2\xB7s);L2 flusso concatenato (u\xC2\xB7s);"
+        "L1 (u);L2 (u);velocit\xC3\xA0\r\n"
+        "0,000;0,104;;0,05;;0,0104;;10\r\n0,004;-1,01;10;-0,0123457;0,2;-0,101;1;10\r\n";
     EXPECT_EQ(tracesCsv(record, h, csvFormat(QStringLiteral("it"))), want);
     // At 1 s a division a point stands for 20 ms.
     h.secondsPerPixel = kTimeBases[2].secondsPerPixel();
     h.timeBase = QStringLiteral("1 s/div");
     const QByteArray slow = tracesCsv(record, h, csvFormat(QStringLiteral("en")));
     EXPECT_TRUE(slow.contains("\r\nBase dei tempi,1 s/div\r\n"));
-    EXPECT_TRUE(slow.endsWith("\r\n0.020,-1.01,10,-0.0123457,0.2\r\n"));
+    EXPECT_TRUE(slow.endsWith("\r\n0.020,-1.01,10,-0.0123457,0.2,-0.101,1,10\r\n"));
+    // In c.a. no line says the voltage is rectified.
+    h.rectified = false;
+    EXPECT_FALSE(tracesCsv(record, h, csvFormat(QStringLiteral("it"))).contains("Tensione"));
 }
 
 TEST_F(Export, TracesReadBackAsThePlottedPoints) {
@@ -113,12 +124,14 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     const QString path = dir.filePath(QStringLiteral("tracce.csv"));
     ASSERT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
     const Csv csv = readCsv(path);
-    for (const char* line : {"Velmorin;" VELMORIN_VERSION, "Avvolgimento;Trifase", "Velocità;7", "Amplificazione;X 2",
-                             "Accoppiamento;c.a."})
+    for (const char* line :
+         {"Velmorin;" VELMORIN_VERSION, "Avvolgimento;Trifase", "Velocità;7", "Guadagno;X 2", "Accoppiamento;c.a."})
         EXPECT_TRUE(csv.header.contains(QString::fromUtf8(line))) << line;
-    ASSERT_EQ(csv.columns.size(), 7) << "time, three voltages, three fluxes";
+    ASSERT_EQ(csv.columns.size(), 11) << "time, three voltages, three fluxes, three voltages in u, the speed";
     EXPECT_EQ(csv.columns[0], QStringLiteral("tempo (s)"));
-    EXPECT_EQ(csv.columns[4], QString::fromUtf8("L1 flusso (u·s)"));
+    EXPECT_EQ(csv.columns[4], QString::fromUtf8("L1 flusso concatenato (u·s)"));
+    EXPECT_EQ(csv.columns[7], QString::fromUtf8("L1 (u)"));
+    EXPECT_EQ(csv.columns[10], QString::fromUtf8("velocità"));
     // The last row's flux is the flux of the rotor's last position.
     const ChannelFlux now = channelFlux(w->state.WindingMode, w->state.RotorAngle);
     for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(csv.rows.back()[4 + ch].toDouble(), now.value[ch], 1e-6);
@@ -132,6 +145,8 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
             EXPECT_NEAR(row[0].toDouble(), points[i].x * 0.004, 1e-9);
             EXPECT_NEAR(row[1 + ch].toDouble() * kScopeDivY, kScopeAxisY - points[i].y, 1e-4)
                 << "channel " << ch << " row " << i;
+            EXPECT_NEAR(row[7 + ch].toDouble(), row[1 + ch].toDouble() / 2, 1e-6) << "0,5 u a division at X 2";
+            EXPECT_EQ(row[10], QStringLiteral("7"));
         }
     }
     // The last row is where the dots stand, and the points lie on the traces drawn.
@@ -152,7 +167,9 @@ TEST_F(Export, TracesReadBackAsThePlottedPoints) {
     }
 }
 
-TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
+// A change of winding starts a new record: the single-phase points still on
+// the screen are not written under the two-phase header.
+TEST_F(Export, OnlyTheShownChannelsAndOnlyWhatTheNewWindingPlotted) {
     w->Opt2->click();
     w->BtPlus->click();
     w->OpOsC->click();
@@ -166,11 +183,103 @@ TEST_F(Export, OnlyTheShownChannelsWithEmptyCellsWhereAChannelHadNoPoint) {
     }());
     EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento;Bifase")));
     EXPECT_TRUE(csv.header.contains(QStringLiteral("Accoppiamento;c.c.")));
-    ASSERT_EQ(csv.columns.size(), 5) << "time, red, green and their fluxes";
+    EXPECT_TRUE(csv.header.contains(QString::fromUtf8(
+        "Tensione;raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)")));
+    ASSERT_EQ(csv.columns.size(), 8) << "time, red, green, their fluxes, their values in u, the speed";
+    ASSERT_EQ(csv.rows.size(), 10u) << "the two rotor ticks since the change";
+    for (const QStringList& row : csv.rows) {
+        EXPECT_FALSE(row[1].isEmpty() || row[2].isEmpty());
+        EXPECT_GE(row[5].toDouble(), 0) << "rectified";
+        EXPECT_GE(row[6].toDouble(), 0);
+        EXPECT_EQ(row[7], QStringLiteral("1"));
+    }
+}
+
+// Every row is what the header says: the winding and the gain changed
+// mid-sweep, and each row's voltage in u (the header's gain) and its flux lie
+// on the one circle of the two-phase winding at that speed; each row carries
+// the speed it was plotted at.
+TEST_F(Export, AfterAChangeMidSweepEveryRowIsWhatTheHeaderSays) {
+    w->Opt4->click();
+    for (int i = 0; i < 5; ++i) w->BtPlus->click();
+    run(30);
+    w->Opt3->click();
+    run(3);
+    w->OpOS2->click();
+    run(20);
+    w->BtPlus->click();  // a new speed goes on in the same record, row by row
+    run(20);
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    ASSERT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
+    const Csv csv = readCsv(path);
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento;Bifase")));
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Guadagno;X 2")));
+    ASSERT_EQ(csv.columns.size(), 8);
+    ASSERT_EQ(csv.rows.size(), 200u) << "the forty rotor ticks since the gain changed";
+    // A sine trace of 100 counts is speed / 5 u at its peak; its flux peaks at
+    // 100 / 500 x 987 / (50 x 8 x pi) u x s whatever the speed.
+    const double fluxPeak = 100.0 / 500 * 987 / (50 * 8 * kModelPi);
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const QStringList& row = csv.rows[i];
+        const int speed = row[7].toInt();
+        EXPECT_EQ(speed, i < 100 ? 5 : 6) << "row " << i;
+        for (int ch = 0; ch < 2; ++ch) {
+            const double u = row[5 + ch].toDouble() / (speed / 5.0), flux = row[3 + ch].toDouble() / fluxPeak;
+            EXPECT_NEAR(u * u + flux * flux, 1, 0.04) << "row " << i << " channel " << ch;
+        }
+    }
+}
+
+// Where the meter shows the voltage, the export is the meter's record: the
+// time, the needle's reading in mV and the speed, a row a rotor tick since the
+// winding or the turn's span last changed; the flux linkage beside it while
+// the flux is shown, the flux whose -dPhi/dt is the needle's voltage.
+TEST_F(Export, TheMeterWritesItsRecordInConduttoreAndSpira) {
+    const auto exported = [this] {
+        const QString path = dir.filePath(QStringLiteral("m.csv"));
+        EXPECT_TRUE(w->exporter().exportTraces(path, w->exporter().tracesCsv()));
+        return readCsv(path);
+    };
+    // The reading the needle shows, mV: a hundred times its angle in radians.
+    const auto needle = [this] {
+        return 100 * std::atan2(w->Line1->x2() - w->Line1->x1(), w->Line1->y1() - w->Line1->y2());
+    };
+    Ticks ticks(*w.form);
+    w->Opt0->click();
+    for (int i = 0; i < 10; ++i) w->BtPlus->click();
+    ticks.rotor(30);
+    Csv csv = exported();
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento;Conduttore")));
+    EXPECT_TRUE(csv.header.contains(QString::fromUtf8("Velocità;10")));
+    EXPECT_EQ(csv.columns, (QStringList{QStringLiteral("tempo (s)"), QStringLiteral("tensione (mV)"),
+                                        QString::fromUtf8("velocità")}));
     ASSERT_EQ(csv.rows.size(), 30u);
-    EXPECT_TRUE(csv.rows[0][2].isEmpty()) << "green was not plotted in the single-phase mode";
-    EXPECT_FALSE(csv.rows[0][1].isEmpty());
-    EXPECT_FALSE(csv.rows[29][2].isEmpty());
+    EXPECT_NEAR(csv.rows[1][0].toDouble() - csv.rows[0][0].toDouble(), 0.020, 1e-9) << "a row a rotor tick";
+    EXPECT_NEAR(csv.rows.back()[1].toDouble(), needle(), 1e-3);
+    EXPECT_EQ(csv.rows.back()[2], QStringLiteral("10"));
+
+    // The turn, with its span; a new span starts a new record.
+    w->Opt1->click();
+    ticks.rotor(10);
+    w->BtRight->click();
+    w->setFlux(true);
+    ticks.rotor(60);
+    csv = exported();
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Avvolgimento;Spira")));
+    EXPECT_TRUE(csv.header.contains(QStringLiteral("Passo della spira (passi polari);") + pitchReadout(4)))
+        << csv.header.join(u'|').toStdString();
+    ASSERT_EQ(csv.columns.size(), 4);
+    EXPECT_EQ(csv.columns[3], QString::fromUtf8("flusso concatenato (mV·s)"));
+    ASSERT_EQ(csv.rows.size(), 60u);
+    EXPECT_NEAR(csv.rows.back()[1].toDouble(), needle(), 1e-3);
+    double peak = 0;
+    for (const QStringList& row : csv.rows) peak = std::max(peak, std::abs(row[1].toDouble()));
+    EXPECT_GT(peak, 20) << "the full-pitch turn swings to about 25 mV at speed 10";
+    for (size_t i = 1; i + 1 < csv.rows.size(); ++i) {
+        const double dt = csv.rows[i + 1][0].toDouble() - csv.rows[i - 1][0].toDouble();
+        const double dPhi = csv.rows[i + 1][3].toDouble() - csv.rows[i - 1][3].toDouble();
+        EXPECT_NEAR(-dPhi / dt, csv.rows[i][1].toDouble(), 0.02 * peak) << "row " << i;
+    }
 }
 
 TEST_F(Export, SavedPictureIsTheSceneAtItsDeviceResolution) {

@@ -309,6 +309,25 @@ TEST_F(Keys, ContextMenuFromTheRightButtonOutsideTheDescriptionAndFromTheKeys) {
     }
 }
 
+// A greyed item says why in its tooltip; one that acts has none of its own.
+TEST_F(Keys, AGreyedMenuItemSaysWhy) {
+    const auto tip = [this](const QString& name) {
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
+        for (QAction* a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == name)
+                return a->isEnabled() ? QString() : menu->toolTipsVisible() ? a->toolTip() : QStringLiteral("hidden");
+        return QStringLiteral("missing");
+    };
+    w->Opt4->click();
+    if (w->ChH->value()) w->ChH->click();
+    EXPECT_EQ(tip(QStringLiteral("Passo avanti")), QStringLiteral("Passo avanti: solo con \"Hold\""));
+    EXPECT_EQ(tip(QStringLiteral("Riduci")), QString::fromUtf8("Riduci: già al 100 %"));
+    EXPECT_EQ(tip(QStringLiteral("100 %")), QString::fromUtf8("100 %: già al 100 %"));
+    w->ChH->click();
+    EXPECT_EQ(tip(QStringLiteral("Passo avanti")), QString()) << "it acts";
+    w->ChH->click();
+}
+
 TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
     auto items = [this] {
         std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
@@ -352,7 +371,7 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
         for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].first, names[i]);
         EXPECT_EQ(got[0].second, c.step);
         EXPECT_EQ(got[2].second, c.traces) << "the flux needs the oscilloscope";
-        EXPECT_EQ(got[6].second, c.traces);
+        EXPECT_TRUE(got[6].second) << "the traces or, in Conduttore and Spira, the meter's record";
         EXPECT_TRUE(got[1].second && got[3].second && got[4].second && got[5].second && got[11].second &&
                     got[12].second && got[13].second);
         EXPECT_FALSE(got[9].second) << "at 100 % nothing is smaller";

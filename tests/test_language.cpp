@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/language.h"
+#include "export/export_math.h"
+#include "export/exporter.h"
 #include "instruments/instruments.h"
 #include "pictures/picture.h"
 #include "support.h"
@@ -295,7 +297,7 @@ const Expected kExpected[] = {
     {"de",
      {"Leiter", "Windung", "Einphasig", "Zweiphasig", "Dreiphasig", "PIGGOT", "HUB", "HUB -MOTOR"},
      "Induktion",
-     "SCHRITT =",
+     "Spulenweite =",
      {"AC", "DC"},
      "Drehstromwicklung",
      "Hält alles an und sperrt die Bedienelemente; erneut zum Weiterlaufen"},
@@ -351,6 +353,30 @@ TEST(WindowLanguage, EveryKindOfTextInTheChosenLanguage) {
         EXPECT_EQ(w->ChH->text(), QStringLiteral("Hold"));
         EXPECT_EQ(w->OpOs3->caption(), QStringLiteral("X 10"));
         EXPECT_EQ(w->Label1->caption(), QStringLiteral("mV"));
+    }
+}
+
+// A window on an English desktop (the suite runs under en_US) writes its
+// numbers with its language's decimal mark, the one its worksheet uses:
+// "2,03 Hz" in Italian, "2.03 Hz" in English.
+TEST(WindowLanguage, TheScreenAndTheWorksheetShareTheLanguagesDecimalMark) {
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(".")) << "run it as the suite does";
+    for (const char* code : {"it", "en", "de", "fr", "es"}) {
+        SCOPED_TRACE(code);
+        Language language{QLatin1String(code)};
+        Window w{buildDir()};
+        w->Opt4->click();
+        for (int i = 0; i < 10; ++i) w->BtPlus->click();
+        Ticks(*w.form).rotor(200);
+        const QChar mark = csvFormat(QLatin1String(code)).decimal;
+        const QString hz = QStringLiteral("2") + mark + QStringLiteral("03 Hz");
+        EXPECT_TRUE(w->instruments().scopeReadout(0).contains(hz)) << w->instruments().scopeReadout(0).toStdString();
+        w->Opt1->click();
+        for (int i = 0; i < 10; ++i) w->BtRight->click();
+        Ticks(*w.form).rotor(1);
+        const QString span = QStringLiteral("1") + mark + QStringLiteral("32");
+        EXPECT_EQ(w->Lab3->caption(), span);
+        EXPECT_TRUE(QString::fromUtf8(w->exporter().tracesCsv()).contains(span));
     }
 }
 
@@ -491,7 +517,7 @@ TEST(TextFit, EveryCaptionAndButtonInEveryLanguage) {
             Qt::Alignment align;
         } labels[] = {{w->Label2, 13.5, Qt::AlignLeft},
                       {w->Label4, 9.75, Qt::AlignLeft},
-                      {w->Lab2, 13.5, Qt::AlignLeft},
+                      {w->Lab2, w->Lab2->style().points, Qt::AlignLeft},
                       {w->Label1, 13.5, Qt::AlignLeft},
                       {w->Label3, 18, Qt::AlignLeft},
                       {w->Lab6, 18, Qt::AlignHCenter},

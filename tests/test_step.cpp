@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A single step while held: 20 ms of the machine, exactly as the ticks run
 // when it is not held.
+#include "instruments/instruments.h"
 #include "rotor/rotor_math.h"
 #include "scope/scope_math.h"
+#include "scope/time_base.h"
 #include "support.h"
 
 namespace {
@@ -125,6 +127,58 @@ TEST(Step, AcrossTheSweepsEndTheRecordStartsOver) {
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].x, 0);
     EXPECT_EQ(points[2].x, 2);
+}
+
+// What a step adds at each time base: its five oscilloscope ticks make five
+// points at 200 ms/div, two and three in turn at 400 ms/div (a point every
+// two ticks), one at 1 s/div.
+TEST(Step, EachTimeBaseAddsThePointsItsFiveTicksMake) {
+    const struct Case {
+        int timeBase;
+        int added[4];
+    } cases[] = {{0, {5, 5, 5, 5}}, {1, {2, 3, 2, 3}}, {2, {1, 1, 1, 1}}};
+    static_assert(std::size(cases) == kTimeBaseCount);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("time base " + std::to_string(c.timeBase));
+        Window w(buildDir());
+        prepare(w, 4, 3);
+        w->setTimeBase(c.timeBase);
+        w->ChH->click();
+        for (int step = 0; step < 4; ++step) {
+            const size_t before = w->exporter().traces().points(0).size();
+            const int16_t x = w->state.ScopeX;
+            w->StepHeld();
+            EXPECT_EQ(int(w->exporter().traces().points(0).size() - before), c.added[step]) << "step " << step;
+            EXPECT_EQ(w->state.ScopeX - x, c.added[step] * kTimeBases[c.timeBase].pixelsPerPoint);
+        }
+    }
+}
+
+// T while held clears the screen, and the dots and the readings of what it
+// showed go with the traces: nothing of the old sweep stays mid-screen.
+TEST(Step, ANewTimeBaseWhileHeldTakesTheDotsAndTheReadoutsWithTheTraces) {
+    Window w(buildDir());
+    prepare(w, 4, 5);
+    Ticks ticks(*w.form);
+    ticks.rotor(400);  // the readouts have seen whole periods
+    while (w->state.ScopeX < 250) ticks.rotor(1);
+    ASSERT_FALSE(w->instruments().scopeReadout(0).contains(QStringLiteral("\u2014")))
+        << w->instruments().scopeReadout(0).toStdString();
+    w->ChH->click();
+    ASSERT_GE(w->Sp(0)->left(), 250);
+    w->setTimeBase(1);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(w->Sp(ch)->left(), 0) << "dot " << ch;
+    // Past the dots' width at the sweep's start, no trace or dot colour is left.
+    const QImage screen = grabClient(w->Pc7);
+    int marks = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 12; x < 490; ++x)
+            for (uint32_t colour : {0xFF0000u, 0x00FF00u, 0x0000FFu, 0x008000u}) marks += rgb(screen, x, y) == colour;
+    EXPECT_EQ(marks, 0);
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_EQ(w->instruments().scopeReadout(ch), QStringLiteral("L%1  \u2014  \u2014").arg(ch + 1));
+    EXPECT_FALSE(w->instruments().scopePhaseReadout().contains(QStringLiteral("\u00B0")))
+        << w->instruments().scopePhaseReadout().toStdString();
 }
 
 }  // namespace

@@ -57,13 +57,15 @@ protected:
 // language's format gives back each cell as written, numbers with its mark.
 TEST_F(Worksheet, EachLanguagesFormatReadsBackCellByCell) {
     TraceRecord record;
-    record.add(0, 0, 101.4f, 0.05);
-    record.add(0, 1, 129.25f, -0.125);
-    record.add(1, 1, -146.0f, 0.2);
+    record.add(0, 0, 101.4f, 0.05, 10);
+    record.add(0, 1, 129.25f, -0.125, 10);
+    record.add(1, 1, -146.0f, 0.2, 10);
     TraceHeader h;
     h.winding = QStringLiteral("HUB; -MOTORE, \"a\"");
     h.gain = QStringLiteral("X 10");
+    h.gainFactor = 10;
     h.coupling = QStringLiteral("c.c.");
+    h.rectified = true;
     h.version = QStringLiteral("9.9");
     h.speed = 10;
     h.shown[0] = h.shown[1] = true;
@@ -79,13 +81,17 @@ TEST_F(Worksheet, EachLanguagesFormatReadsBackCellByCell) {
             {"Velmorin", "9.9"},
             {"Avvolgimento", h.winding},
             {QStringLiteral("Velocità"), "10"},
-            {"Amplificazione", "X 10"},
+            {"Guadagno", "X 10"},
             {"Accoppiamento", "c.c."},
             {"Tracce", "altezza sopra l'asse, in divisioni dello schermo"},
+            {"Tensione",
+             QStringLiteral(
+                 "raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)")},
             {},
-            {"tempo (s)", "L1 (div)", "L2 (div)", QStringLiteral("L1 flusso (u·s)"), QStringLiteral("L2 flusso (u·s)")},
-            {n("0.000"), n("0.104"), "", n("0.05"), ""},
-            {n("0.004"), n("-1.01"), "10", n("-0.125"), n("0.2")},
+            {"tempo (s)", "L1 (div)", "L2 (div)", QStringLiteral("L1 flusso concatenato (u·s)"),
+             QStringLiteral("L2 flusso concatenato (u·s)"), "L1 (u)", "L2 (u)", QStringLiteral("velocità")},
+            {n("0.000"), n("0.104"), "", n("0.05"), "", n("0.0104"), "", "10"},
+            {n("0.004"), n("-1.01"), "10", n("-0.125"), n("0.2"), n("-0.101"), "1", "10"},
         };
         const std::vector<QStringList> rows = pythonRows(csv, c.separator);
         ASSERT_EQ(rows.size(), want.size()) << csv.toStdString();
@@ -119,7 +125,7 @@ TEST_F(Worksheet, TheExportIsWrittenInTheProgramsLanguage) {
         while (at < rows.size() && !rows[at].isEmpty()) ++at;
         ASSERT_LT(at + 1, rows.size());
         const QStringList& columns = rows[at + 1];
-        ASSERT_EQ(columns.size(), 7) << columns.join(u'|').toStdString();
+        ASSERT_EQ(columns.size(), 11) << columns.join(u'|').toStdString();
         EXPECT_EQ(columns[0], QCoreApplication::translate("Export", "tempo (s)"));
         for (size_t i = at + 2; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i].size(), columns.size()) << "row " << i;

@@ -137,18 +137,6 @@
         <translation>Dieselbe Wicklung, mit den Polen, die ein Motor bräuchte</translation>
     </message>
     <message>
-        <source>Amplificazione della traccia: 1 volta</source>
-        <translation>Verstärkung der Kurve: 1-fach</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 2 volte</source>
-        <translation>Verstärkung der Kurve: 2-fach</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 10 volte</source>
-        <translation>Verstärkung der Kurve: 10-fach</translation>
-    </message>
-    <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
         <translation>AC: Wechselstrom, die Kurve unverändert</translation>
     </message>
@@ -199,6 +187,18 @@
     <message>
         <source>Velocità</source>
         <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×1</source>
+        <translation>Verstärkung der Kurve: ×1</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×2</source>
+        <translation>Verstärkung der Kurve: ×2</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×10</source>
+        <translation>Verstärkung der Kurve: ×10</translation>
     </message>
 </context>
 <context>
@@ -283,10 +283,6 @@
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <source>Amplificazione</source>
-        <translation>Verstärkung</translation>
-    </message>
-    <message>
         <source>Accoppiamento</source>
         <translation>Kopplung</translation>
     </message>
@@ -319,20 +315,68 @@
         <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
-        <source>L1 flusso (u·s)</source>
-        <translation>L1 Fluss (u·s)</translation>
-    </message>
-    <message>
-        <source>L2 flusso (u·s)</source>
-        <translation>L2 Fluss (u·s)</translation>
-    </message>
-    <message>
-        <source>L3 flusso (u·s)</source>
-        <translation>L3 Fluss (u·s)</translation>
-    </message>
-    <message>
         <source>Base dei tempi</source>
         <translation>Zeitbasis</translation>
+    </message>
+    <message>
+        <source>L1 flusso concatenato (u·s)</source>
+        <translation>L1 verketteter Fluss (u·s)</translation>
+    </message>
+    <message>
+        <source>L2 flusso concatenato (u·s)</source>
+        <translation>L2 verketteter Fluss (u·s)</translation>
+    </message>
+    <message>
+        <source>L3 flusso concatenato (u·s)</source>
+        <translation>L3 verketteter Fluss (u·s)</translation>
+    </message>
+    <message>
+        <source>L1 (u)</source>
+        <translation>L1 (u)</translation>
+    </message>
+    <message>
+        <source>L2 (u)</source>
+        <translation>L2 (u)</translation>
+    </message>
+    <message>
+        <source>L3 (u)</source>
+        <translation>L3 (u)</translation>
+    </message>
+    <message>
+        <source>Guadagno</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)</source>
+        <translation>gleichgerichtet: der Betrag der Spannung (der verkettete Fluss ist nicht gleichgerichtet)</translation>
+    </message>
+    <message>
+        <source>velocità</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Passo della spira (passi polari)</source>
+        <translation>Spulenweite (Polteilungen)</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>la tensione che l&apos;ago indica, in mV</source>
+        <translation>die Spannung, die der Zeiger anzeigt, in mV</translation>
+    </message>
+    <message>
+        <source>tensione (mV)</source>
+        <translation>Spannung (mV)</translation>
+    </message>
+    <message>
+        <source>flusso concatenato (mV·s)</source>
+        <translation>verketteter Fluss (mV·s)</translation>
     </message>
 </context>
 <context>
@@ -423,7 +467,7 @@
     </message>
     <message>
         <source>Passo della spira</source>
-        <translation>Schrittweite der Windung</translation>
+        <translation>Spulenweite</translation>
     </message>
     <message>
         <source>Descrizione</source>
@@ -511,7 +555,7 @@
     </message>
     <message>
         <source>PASSO =</source>
-        <translation>SCHRITT =</translation>
+        <translation>Spulenweite =</translation>
     </message>
     <message>
         <source>Velocità</source>
@@ -613,10 +657,6 @@ Taste: %1, reihum</translation>
         <translation>X</translation>
     </message>
     <message>
-        <source>amplificazione X 1, X 2, X 10, a turno</source>
-        <translation>Verstärkung X 1, X 2, X 10, reihum</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -689,10 +729,6 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
     <message>
         <source>Ctrl+E</source>
         <translation>Strg+E</translation>
-    </message>
-    <message>
-        <source>esporta le tracce dell&apos;oscilloscopio (CSV)</source>
-        <translation>exportiert die Kurven des Oszilloskops (CSV)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -798,6 +834,14 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
         <source>base dei tempi %1 per divisione, a turno</source>
         <translation>Zeitbasis %1 pro Teilung, reihum</translation>
     </message>
+    <message>
+        <source>guadagno X 1, X 2, X 10, a turno</source>
+        <translation>Verstärkung X 1, X 2, X 10, reihum</translation>
+    </message>
+    <message>
+        <source>esporta le tracce dell&apos;oscilloscopio o le letture dello strumento (CSV)</source>
+        <translation>exportiert die Kurven des Oszilloskops oder die Anzeigen des Messgeräts (CSV)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -860,6 +904,22 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
     <message>
         <source>Base dei tempi</source>
         <translation>Zeitbasis</translation>
+    </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>nicht im Vollbild</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>schon bei 100 %</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>nur mit &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>lo schermo non ha posto per di più</source>
+        <translation>der Bildschirm hat keinen Platz für mehr</translation>
     </message>
 </context>
 <context>

@@ -137,18 +137,6 @@
         <translation>The same winding, with the poles a motor would need</translation>
     </message>
     <message>
-        <source>Amplificazione della traccia: 1 volta</source>
-        <translation>Gain of the trace: 1 time</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 2 volte</source>
-        <translation>Gain of the trace: 2 times</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 10 volte</source>
-        <translation>Gain of the trace: 10 times</translation>
-    </message>
-    <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
         <translation>AC: alternating current, the trace as it is</translation>
     </message>
@@ -199,6 +187,18 @@
     <message>
         <source>%1 su 10</source>
         <translation>%1 of 10</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×1</source>
+        <translation>Trace gain: ×1</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×2</source>
+        <translation>Trace gain: ×2</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×10</source>
+        <translation>Trace gain: ×10</translation>
     </message>
 </context>
 <context>
@@ -275,10 +275,6 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <source>Amplificazione</source>
-        <translation>Gain</translation>
-    </message>
-    <message>
         <source>Accoppiamento</source>
         <translation>Coupling</translation>
     </message>
@@ -319,20 +315,68 @@
         <translation>The file “%1” was not saved: the name is too long.</translation>
     </message>
     <message>
-        <source>L1 flusso (u·s)</source>
-        <translation>L1 flux (u·s)</translation>
-    </message>
-    <message>
-        <source>L2 flusso (u·s)</source>
-        <translation>L2 flux (u·s)</translation>
-    </message>
-    <message>
-        <source>L3 flusso (u·s)</source>
-        <translation>L3 flux (u·s)</translation>
-    </message>
-    <message>
         <source>Base dei tempi</source>
         <translation>Time base</translation>
+    </message>
+    <message>
+        <source>L1 flusso concatenato (u·s)</source>
+        <translation>L1 flux linkage (u·s)</translation>
+    </message>
+    <message>
+        <source>L2 flusso concatenato (u·s)</source>
+        <translation>L2 flux linkage (u·s)</translation>
+    </message>
+    <message>
+        <source>L3 flusso concatenato (u·s)</source>
+        <translation>L3 flux linkage (u·s)</translation>
+    </message>
+    <message>
+        <source>L1 (u)</source>
+        <translation>L1 (u)</translation>
+    </message>
+    <message>
+        <source>L2 (u)</source>
+        <translation>L2 (u)</translation>
+    </message>
+    <message>
+        <source>L3 (u)</source>
+        <translation>L3 (u)</translation>
+    </message>
+    <message>
+        <source>Guadagno</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)</source>
+        <translation>rectified: the absolute value of the voltage (the flux linkage is not rectified)</translation>
+    </message>
+    <message>
+        <source>velocità</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>Passo della spira (passi polari)</source>
+        <translation>Pitch of the turn (pole pitches)</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>la tensione che l&apos;ago indica, in mV</source>
+        <translation>the voltage the needle shows, in mV</translation>
+    </message>
+    <message>
+        <source>tensione (mV)</source>
+        <translation>voltage (mV)</translation>
+    </message>
+    <message>
+        <source>flusso concatenato (mV·s)</source>
+        <translation>flux linkage (mV·s)</translation>
     </message>
 </context>
 <context>
@@ -583,10 +627,6 @@ Key: %1</translation>
         <translation>widens, narrows the turn (&quot;Turn&quot;)</translation>
     </message>
     <message>
-        <source>amplificazione X 1, X 2, X 10, a turno</source>
-        <translation>gain X 1, X 2, X 10, in turn</translation>
-    </message>
-    <message>
         <source>accoppiamento c.a. o c.c., a turno</source>
         <translation>coupling AC or DC, in turn</translation>
     </message>
@@ -625,10 +665,6 @@ Key: %1</translation>
     <message>
         <source>salva l&apos;immagine (PNG)</source>
         <translation>saves the picture (PNG)</translation>
-    </message>
-    <message>
-        <source>esporta le tracce dell&apos;oscilloscopio (CSV)</source>
-        <translation>exports the oscilloscope&apos;s traces (CSV)</translation>
     </message>
     <message>
         <source>Ctrl++ / Ctrl+- / Ctrl+0</source>
@@ -798,6 +834,14 @@ Key: %1</translation>
         <source>base dei tempi %1 per divisione, a turno</source>
         <translation>time base %1 per division, in turn</translation>
     </message>
+    <message>
+        <source>guadagno X 1, X 2, X 10, a turno</source>
+        <translation>gain X 1, X 2, X 10, in turn</translation>
+    </message>
+    <message>
+        <source>esporta le tracce dell&apos;oscilloscopio o le letture dello strumento (CSV)</source>
+        <translation>exports the oscilloscope&apos;s traces or the meter&apos;s readings (CSV)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -860,6 +904,22 @@ Key: %1</translation>
     <message>
         <source>Base dei tempi</source>
         <translation>Time base</translation>
+    </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>not in full screen</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>already at 100 %</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>only with &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>lo schermo non ha posto per di più</source>
+        <translation>the screen has no room for more</translation>
     </message>
 </context>
 <context>

@@ -137,18 +137,6 @@
         <translation>El mismo devanado, con los polos que necesitaría un motor</translation>
     </message>
     <message>
-        <source>Amplificazione della traccia: 1 volta</source>
-        <translation>Amplificación de la traza: 1 vez</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 2 volte</source>
-        <translation>Amplificación de la traza: 2 veces</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 10 volte</source>
-        <translation>Amplificación de la traza: 10 veces</translation>
-    </message>
-    <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
         <translation>c.a.: corriente alterna, la traza tal cual</translation>
     </message>
@@ -199,6 +187,18 @@
     <message>
         <source>Velocità</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×1</source>
+        <translation>Ganancia de la traza: ×1</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×2</source>
+        <translation>Ganancia de la traza: ×2</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×10</source>
+        <translation>Ganancia de la traza: ×10</translation>
     </message>
 </context>
 <context>
@@ -283,10 +283,6 @@
         <translation>Velocidad</translation>
     </message>
     <message>
-        <source>Amplificazione</source>
-        <translation>Amplificación</translation>
-    </message>
-    <message>
         <source>Accoppiamento</source>
         <translation>Acoplamiento</translation>
     </message>
@@ -319,20 +315,68 @@
         <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
-        <source>L1 flusso (u·s)</source>
-        <translation>L1 flujo (u·s)</translation>
-    </message>
-    <message>
-        <source>L2 flusso (u·s)</source>
-        <translation>L2 flujo (u·s)</translation>
-    </message>
-    <message>
-        <source>L3 flusso (u·s)</source>
-        <translation>L3 flujo (u·s)</translation>
-    </message>
-    <message>
         <source>Base dei tempi</source>
         <translation>Base de tiempos</translation>
+    </message>
+    <message>
+        <source>L1 flusso concatenato (u·s)</source>
+        <translation>L1 flujo concatenado (u·s)</translation>
+    </message>
+    <message>
+        <source>L2 flusso concatenato (u·s)</source>
+        <translation>L2 flujo concatenado (u·s)</translation>
+    </message>
+    <message>
+        <source>L3 flusso concatenato (u·s)</source>
+        <translation>L3 flujo concatenado (u·s)</translation>
+    </message>
+    <message>
+        <source>L1 (u)</source>
+        <translation>L1 (u)</translation>
+    </message>
+    <message>
+        <source>L2 (u)</source>
+        <translation>L2 (u)</translation>
+    </message>
+    <message>
+        <source>L3 (u)</source>
+        <translation>L3 (u)</translation>
+    </message>
+    <message>
+        <source>Guadagno</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)</source>
+        <translation>rectificada: el valor absoluto de la tensión (el flujo concatenado no está rectificado)</translation>
+    </message>
+    <message>
+        <source>velocità</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>Passo della spira (passi polari)</source>
+        <translation>Paso de la espira (pasos polares)</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>la tensione che l&apos;ago indica, in mV</source>
+        <translation>la tensión que indica la aguja, en mV</translation>
+    </message>
+    <message>
+        <source>tensione (mV)</source>
+        <translation>tensión (mV)</translation>
+    </message>
+    <message>
+        <source>flusso concatenato (mV·s)</source>
+        <translation>flujo concatenado (mV·s)</translation>
     </message>
 </context>
 <context>
@@ -613,10 +657,6 @@ Tecla: %1, por turnos</translation>
         <translation>X</translation>
     </message>
     <message>
-        <source>amplificazione X 1, X 2, X 10, a turno</source>
-        <translation>amplificación X 1, X 2, X 10, por turnos</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -689,10 +729,6 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
     <message>
         <source>Ctrl+E</source>
         <translation>Control+E</translation>
-    </message>
-    <message>
-        <source>esporta le tracce dell&apos;oscilloscopio (CSV)</source>
-        <translation>exporta las trazas del osciloscopio (CSV)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -798,6 +834,14 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
         <source>base dei tempi %1 per divisione, a turno</source>
         <translation>base de tiempos %1 por división, por turnos</translation>
     </message>
+    <message>
+        <source>guadagno X 1, X 2, X 10, a turno</source>
+        <translation>ganancia X 1, X 2, X 10, por turnos</translation>
+    </message>
+    <message>
+        <source>esporta le tracce dell&apos;oscilloscopio o le letture dello strumento (CSV)</source>
+        <translation>exporta las trazas del osciloscopio o las lecturas del instrumento (CSV)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -860,6 +904,22 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
     <message>
         <source>Base dei tempi</source>
         <translation>Base de tiempos</translation>
+    </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>no en pantalla completa</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>ya al 100 %</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>solo con &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>lo schermo non ha posto per di più</source>
+        <translation>la pantalla no tiene sitio para más</translation>
     </message>
 </context>
 <context>

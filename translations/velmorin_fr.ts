@@ -137,18 +137,6 @@
         <translation>Le même bobinage, avec les pôles qu&apos;il faudrait à un moteur</translation>
     </message>
     <message>
-        <source>Amplificazione della traccia: 1 volta</source>
-        <translation>Amplification de la trace&#xa0;: 1 fois</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 2 volte</source>
-        <translation>Amplification de la trace&#xa0;: 2 fois</translation>
-    </message>
-    <message>
-        <source>Amplificazione della traccia: 10 volte</source>
-        <translation>Amplification de la trace&#xa0;: 10 fois</translation>
-    </message>
-    <message>
         <source>c.a.: corrente alternata, la traccia com&apos;è</source>
         <translation>c.a.&#xa0;: courant alternatif, la trace telle quelle</translation>
     </message>
@@ -199,6 +187,18 @@
     <message>
         <source>Velocità</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×1</source>
+        <translation>Gain de la trace&#xa0;: ×1</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×2</source>
+        <translation>Gain de la trace&#xa0;: ×2</translation>
+    </message>
+    <message>
+        <source>Guadagno della traccia: ×10</source>
+        <translation>Gain de la trace&#xa0;: ×10</translation>
     </message>
 </context>
 <context>
@@ -283,10 +283,6 @@
         <translation>Vitesse</translation>
     </message>
     <message>
-        <source>Amplificazione</source>
-        <translation>Amplification</translation>
-    </message>
-    <message>
         <source>Accoppiamento</source>
         <translation>Couplage</translation>
     </message>
@@ -319,20 +315,68 @@
         <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
-        <source>L1 flusso (u·s)</source>
-        <translation>L1 flux (u·s)</translation>
-    </message>
-    <message>
-        <source>L2 flusso (u·s)</source>
-        <translation>L2 flux (u·s)</translation>
-    </message>
-    <message>
-        <source>L3 flusso (u·s)</source>
-        <translation>L3 flux (u·s)</translation>
-    </message>
-    <message>
         <source>Base dei tempi</source>
         <translation>Base de temps</translation>
+    </message>
+    <message>
+        <source>L1 flusso concatenato (u·s)</source>
+        <translation>L1 flux embrassé (u·s)</translation>
+    </message>
+    <message>
+        <source>L2 flusso concatenato (u·s)</source>
+        <translation>L2 flux embrassé (u·s)</translation>
+    </message>
+    <message>
+        <source>L3 flusso concatenato (u·s)</source>
+        <translation>L3 flux embrassé (u·s)</translation>
+    </message>
+    <message>
+        <source>L1 (u)</source>
+        <translation>L1 (u)</translation>
+    </message>
+    <message>
+        <source>L2 (u)</source>
+        <translation>L2 (u)</translation>
+    </message>
+    <message>
+        <source>L3 (u)</source>
+        <translation>L3 (u)</translation>
+    </message>
+    <message>
+        <source>Guadagno</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>raddrizzata: il valore assoluto della tensione (il flusso concatenato non è raddrizzato)</source>
+        <translation>redressée&#xa0;: la valeur absolue de la tension (le flux embrassé n&apos;est pas redressé)</translation>
+    </message>
+    <message>
+        <source>velocità</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>Passo della spira (passi polari)</source>
+        <translation>Pas de la spire (pas polaires)</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Appareil de mesure</translation>
+    </message>
+    <message>
+        <source>la tensione che l&apos;ago indica, in mV</source>
+        <translation>la tension qu&apos;indique l&apos;aiguille, en mV</translation>
+    </message>
+    <message>
+        <source>tensione (mV)</source>
+        <translation>tension (mV)</translation>
+    </message>
+    <message>
+        <source>flusso concatenato (mV·s)</source>
+        <translation>flux embrassé (mV·s)</translation>
     </message>
 </context>
 <context>
@@ -613,10 +657,6 @@ Touche&#xa0;: %1, tour à tour</translation>
         <translation>X</translation>
     </message>
     <message>
-        <source>amplificazione X 1, X 2, X 10, a turno</source>
-        <translation>amplification X 1, X 2, X 10, tour à tour</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -689,10 +729,6 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
     <message>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
-    </message>
-    <message>
-        <source>esporta le tracce dell&apos;oscilloscopio (CSV)</source>
-        <translation>exporte les traces de l&apos;oscilloscope (CSV)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -798,6 +834,14 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
         <source>base dei tempi %1 per divisione, a turno</source>
         <translation>base de temps %1 par division, tour à tour</translation>
     </message>
+    <message>
+        <source>guadagno X 1, X 2, X 10, a turno</source>
+        <translation>gain X 1, X 2, X 10, tour à tour</translation>
+    </message>
+    <message>
+        <source>esporta le tracce dell&apos;oscilloscopio o le letture dello strumento (CSV)</source>
+        <translation>exporte les traces de l&apos;oscilloscope ou les lectures de l&apos;appareil de mesure (CSV)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -860,6 +904,22 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
     <message>
         <source>Base dei tempi</source>
         <translation>Base de temps</translation>
+    </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>pas en plein écran</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>déjà à 100 %</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>seulement avec &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>lo schermo non ha posto per di più</source>
+        <translation>l&apos;écran n&apos;a pas de place pour plus</translation>
     </message>
 </context>
 <context>

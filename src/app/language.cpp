@@ -36,8 +36,11 @@ QString programText(const QTranslator& t, const char* context, const char* sourc
 }
 
 QLocale numberLocale(const QLocale& desktop, const QString& language) {
-    if (desktop.zeroDigit() == QLatin1String("0")) return desktop;
-    return QLocale(language);
+    // The program's language, not the desktop's: the screen then writes the
+    // decimal mark its worksheets are written in.
+    const QLocale program(language);
+    if (program.zeroDigit() == QLatin1String("0")) return program;
+    return desktop.zeroDigit() == QLatin1String("0") ? desktop : QLocale::c();
 }
 
 void keepProgramLanguage(QCoreApplication& app, const QString& language) {

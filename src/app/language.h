@@ -24,9 +24,10 @@ bool loadProgramTexts(QTranslator& t, const QString& language);
 // source when t has none for it.
 QString programText(const QTranslator& t, const char* context, const char* source);
 
-// The locale the window writes its numbers in: the desktop's where it writes
-// them with 0-9, as Qt's own texts do; otherwise the program language's, so
-// that one window never mixes two digit systems or two decimal marks.
+// The locale the window writes its numbers in: the program language's, so
+// that the screen and the worksheets share one decimal mark whatever the
+// desktop, and one window never mixes two digit systems or two marks; with
+// the digits 0-9 always (the desktop's or C's, should a language lack them).
 QLocale numberLocale(const QLocale& desktop, const QString& language);
 
 // The language the application was set up in (configureApplication), kept on

@@ -77,6 +77,8 @@ struct CommandRow {
     QWidget* (*heardAt)(Form1&) = nullptr;
     // The key help's %1, for a line that names what another table holds.
     QString (*helpArg)() = nullptr;
+    // Why it cannot act while greyed ("Menu"): the greyed menu item's tooltip.
+    const char* (*greyed)(const Form1&) = nullptr;
 };
 
 // The window's table is commandTable() (window/command_rows.h); the window

@@ -20,6 +20,10 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     const QString text = QCoreApplication::translate("Menu", row.menu);
     QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
     a->setEnabled(!row.enabled || row.enabled(target_));
+    if (!a->isEnabled() && row.greyed) {
+        a->setToolTip(text + QStringLiteral(": ") + QCoreApplication::translate("Menu", row.greyed(target_)));
+        menu->setToolTipsVisible(true);
+    }
     if (row.checked) {
         a->setCheckable(true);
         a->setChecked(row.checked(target_));

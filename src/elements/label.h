@@ -22,6 +22,7 @@ public:
           const LabelStyle& style);
     const QString& caption() const { return caption_; }
     void setCaption(const QString& c);
+    const LabelStyle& style() const { return style_; }
     void paint(QPainter& p) const override;
     // Named by its caption while it has one.
     QAccessibleInterface* accessible() override;

@@ -10,6 +10,8 @@
 #include "elements/focus_ring.h"
 #include "export/export_math.h"
 #include "induction/flux_math.h"
+#include "induction/induction_math.h"
+#include "induction/meter_scale_math.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
 
@@ -22,6 +24,28 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The needle's reading at a rotor angle, mV: the tick's signals worked out
+// again from the state it left.
+double needleReading(const WindowState& state, double angle, double speed) {
+    const Signals s = conductorSignals(angle, state.PitchOffset, state.PolePitch);
+    return meterReading(s.E[0] - s.E[1], speed, windingFacts(state.WindingMode).conductor);
+}
+
+// The flux linked where the needle reads e = -dPhi/dt, mV x s. The reading is
+// a sine of the angle, so Phi is the reading a quarter period on, over the
+// angle's rate, at speed 1: it does not depend on the speed.
+double meterFlux(const WindowState& state) {
+    const int poles = windingFacts(state.WindingMode).poles;
+    return needleReading(state, state.RotorAngle + std::numbers::pi / 2, 1) / electricalRate(1, poles);
+}
+
+}  // namespace
+
 Exporter::Exporter(QWidget& window, ClientArea& scene, std::function<QFont()> font, const WindowState& state)
     : window_(window), scene_(scene), font_(std::move(font)) {
     view_.emplace(FormView{state});
@@ -29,13 +53,34 @@ Exporter::Exporter(QWidget& window, ClientArea& scene, std::function<QFont()> fo
 
 void Exporter::formEvent(FormEvent event, const FormView& view) {
     view_.emplace(view);
+    follow(view);
     if (event == FormEvent::SweepWrap) traces_.clear();
+    if (event == FormEvent::RotorTick && windingFacts(view.state.WindingMode).meter) recordMeter(view);
+}
+
+void Exporter::follow(const FormView& view) {
+    const Setup now{view.state.WindingMode, view.gain, view.rectified, view.timeBase, view.state.PitchOffset};
+    if (now == setup_) return;
+    // The screen keeps what it drew; the worksheet keeps only what its header is true of.
+    if (now.mode != setup_.mode || now.gain != setup_.gain || now.rectified != setup_.rectified ||
+        !(now.timeBase == setup_.timeBase))
+        traces_.clear();
+    if (now.mode != setup_.mode || now.pitchOffset != setup_.pitchOffset) meter_.clear();
+    setup_ = now;
+}
+
+void Exporter::recordMeter(const FormView& view) {
+    const WindowState& state = view.state;
+    std::optional<double> flux;
+    if (view.flux) flux = meterFlux(state);
+    meter_.add(needleReading(state, state.RotorAngle, state.Speed), int(std::lround(state.Speed)), flux);
 }
 
 void Exporter::tracePlotted(int channel, float, float top, const FormView& view) {
     if (channel < 0 || channel > 2) return;
+    follow(view);
     const ChannelFlux flux = channelFlux(view.state.WindingMode, view.state.RotorAngle);
-    traces_.add(channel, view.state.ScopeX, top, flux.value[channel]);
+    traces_.add(channel, view.state.ScopeX, top, flux.value[channel], int(std::lround(view.state.Speed)));
 }
 
 QImage Exporter::sceneImage() const {
@@ -59,10 +104,21 @@ bool Exporter::saveImage(const QString& path, const QImage& image) {
 QByteArray Exporter::tracesCsv() const {
     const FormView& view = *view_;
     const WindingFacts& facts = windingFacts(view.state.WindingMode);
+    if (facts.meter) {
+        MeterHeader m;
+        m.winding = facts.translatedCaption();
+        m.version = QStringLiteral(VELMORIN_VERSION);
+        m.speed = int(std::lround(view.state.Speed));
+        if (!facts.conductor) m.span = pitchReadout(view.state.PitchOffset, QLocale(programLanguage()));
+        m.flux = view.flux;
+        return meterCsv(meter_, m, csvFormat(programLanguage()));
+    }
     TraceHeader h;
     h.winding = facts.translatedCaption();
     h.speed = int(view.state.Speed);
     h.gain = QStringLiteral("X %1").arg(view.gain);
+    h.gainFactor = view.gain;
+    h.rectified = view.rectified;
     h.coupling = view.rectified ? QCoreApplication::translate("Form1", "c.c.")
                                 : QCoreApplication::translate("Form1", "c.a.");
     h.version = QStringLiteral(VELMORIN_VERSION);

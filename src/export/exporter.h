@@ -3,6 +3,8 @@
 // user asks, and atomically; what a failed write tells the user.
 #pragma once
 
+#include "export/meter_record.h"
+#include "scope/time_base.h"
 #include "scope/trace_record.h"
 #include "state/form_listener.h"
 
@@ -29,14 +31,18 @@ public:
 
     QImage sceneImage() const;
     void copyImage();
+    // The oscilloscope's traces or, where the meter shows the voltage, its record.
     QByteArray tracesCsv() const;
     // Write without a dialog; false, and an Italian message shown, on failure.
     bool saveImage(const QString& path, const QImage& image);
     bool exportTraces(const QString& path, const QByteArray& csv);
     void saveImageAs();     // through the save dialog
     void exportTracesAs();  // through the save dialog
-    // The current sweep, as plotted.
+    // The current sweep as plotted, since the winding, gain, coupling or time
+    // base last changed.
     const TraceRecord& traces() const { return traces_; }
+    // The meter's readings since the winding or the turn's span last changed.
+    const MeterRecord& meterRecord() const { return meter_; }
 
 private:
     QString askSavePath(const QString& title, const QString& suffix, const QString& filter, int place);
@@ -46,7 +52,22 @@ private:
     QWidget& window_;
     ClientArea& scene_;
     std::function<QFont()> font_;
+    // What a record's header names: a change of it starts a new record, so
+    // that every row is what the header says.
+    struct Setup {
+        int16_t mode = -1;
+        int gain = 0;
+        bool rectified = false;
+        TimeBase timeBase;
+        int32_t pitchOffset = 0;
+        bool operator==(const Setup&) const = default;
+    };
+    void follow(const FormView& view);
+    void recordMeter(const FormView& view);
+
     std::optional<FormView> view_;  // as last told
+    Setup setup_;
     TraceRecord traces_;
+    MeterRecord meter_;
     QString lastFolder_;
 };

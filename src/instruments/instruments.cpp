@@ -2,10 +2,10 @@
 #include "instruments/instruments.h"
 
 #include "elements/elements.h"
+#include "elements/instrument_colours.h"
 #include "instruments/graticule_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_table.h"
-#include "elements/instrument_colours.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +30,13 @@ void Instruments::formEvent(FormEvent event, const FormView& view) {
         showReadouts(view);
         break;
     case FormEvent::Mode: showWinding(view.state.WindingMode); break;
-    case FormEvent::Gain:
-    case FormEvent::TimeBase: legend_.showScale(view.gain, view.timeBase); break;
+    case FormEvent::Gain: legend_.showScale(view.gain, view.timeBase); break;
+    case FormEvent::TimeBase:
+        legend_.showScale(view.gain, view.timeBase);
+        // The screen was cleared: readings of what it showed go with it, held or not.
+        for (TraceHistory& h : traces_) h = TraceHistory{};
+        showReadouts(view);
+        break;
     case FormEvent::Speed: showSpeed(view); break;
     case FormEvent::ScopeTick:
         if (++ticks_ % readoutPoints(view.timeBase) == 0) showReadouts(view);

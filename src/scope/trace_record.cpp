@@ -12,7 +12,7 @@ void TraceRecord::clear() {
     for (auto& p : points_) p.clear();
 }
 
-void TraceRecord::add(int channel, int16_t x, float y, double flux) {
+void TraceRecord::add(int channel, int16_t x, float y, double flux, int speed) {
     if (channel < 0 || channel > 2) return;
-    points_[channel].push_back(Point{x, y, flux});
+    points_[channel].push_back(Point{x, y, flux, speed});
 }

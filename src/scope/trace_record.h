@@ -15,12 +15,13 @@ public:
         int16_t x;
         float y;
         double flux = 0;  // the channel's flux linkage at that point, u x s
+        int speed = 0;    // the rotor's speed when it was plotted
         bool operator==(const Point&) const = default;
     };
     TraceRecord();
     // The sweep starts over: the screen was cleared.
     void clear();
-    void add(int channel, int16_t x, float y, double flux = 0);
+    void add(int channel, int16_t x, float y, double flux = 0, int speed = 0);
     const std::vector<Point>& points(int channel) const { return points_.at(channel); }
 
 private:

@@ -26,6 +26,9 @@ bool held(const Form1& f) { return f.ChH->value() != 0; }
 QWidget* scopeSettings(Form1& f) { return f.speech().scopeSettings()->focusWidget(); }
 QWidget* speed(Form1& f) { return f.speech().speedLevel()->focusWidget(); }
 bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
+const char* notFullScreen() { return QT_TRANSLATE_NOOP("Menu", "non a schermo intero"); }
+// Why a zoom step back is greyed.
+const char* smallest(const Form1& f) { return sized(f) ? QT_TRANSLATE_NOOP("Menu", "già al 100 %") : notFullScreen(); }
 
 // A new command is one row here, with its texts in the translations.
 std::vector<CommandRow> makeTable() {
@@ -76,7 +79,7 @@ std::vector<CommandRow> makeTable() {
          .repeats = true, .controls = [](const Form1& f) { return Controls{f.Btleft}; },
          .spoken = {QT_TRANSLATE_NOOP("Form1", "Restringi la spira")}, .tip = key},
         {.command = Command::Gain, .keys = {plain(Qt::Key_X)}, .keyText = QT_TRANSLATE_NOOP("Keys", "X"),
-         .help = QT_TRANSLATE_NOOP("Keys", "amplificazione X 1, X 2, X 10, a turno"),
+         .help = QT_TRANSLATE_NOOP("Keys", "guadagno X 1, X 2, X 10, a turno"),
          .controls = [](const Form1& f) { return Controls{f.OpOS1, f.OpOS2, f.OpOs3}; },
          .spoken = {QT_TRANSLATE_NOOP("Form1", "Per 1"), QT_TRANSLATE_NOOP("Form1", "Per 2"),
                     QT_TRANSLATE_NOOP("Form1", "Per 10")}, .tip = inTurn},
@@ -94,7 +97,8 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::Step, .keys = {plain(Qt::Key_Period), KeyChord{Qt::Key_Comma, {}, false, true}},
          .keyText = QT_TRANSLATE_NOOP("Keys", "."), .menu = QT_TRANSLATE_NOOP("Menu", "Passo avanti"),
          .help = QT_TRANSLATE_NOOP("Keys", "con \"Hold\": un passo avanti di 20 ms"), .repeats = true, .menuGroup = 10,
-         .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)")},
+         .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)"),
+         .greyed = [](const Form1&) { return QT_TRANSLATE_NOOP("Menu", "solo con \"Hold\""); }},
         {.command = Command::PhasorView, .keys = {plain(Qt::Key_V)}, .keyText = QT_TRANSLATE_NOOP("Keys", "V"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Diagramma dei fasori"),
          .help = QT_TRANSLATE_NOOP("Keys", "il diagramma dei fasori, di nuovo per chiuderlo"), .menuGroup = 11,
@@ -130,26 +134,27 @@ std::vector<CommandRow> makeTable() {
          .menuGroup = 21, .run = [](Form1& f) { f.exporter().saveImageAs(); }, .dialog = true},
         {.command = Command::ExportTraces, .keys = {anywhere(Qt::Key_E, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+E"), .menu = QT_TRANSLATE_NOOP("Menu", "Esporta tracce…"),
-         .help = QT_TRANSLATE_NOOP("Keys", "esporta le tracce dell'oscilloscopio (CSV)"), .menuGroup = 22,
-         .enabled = [](const Form1& f) { return f.Pc7->visible(); }, .run = [](Form1& f) { f.exporter().exportTracesAs(); },
-         .dialog = true},
+         .help = QT_TRANSLATE_NOOP("Keys", "esporta le tracce dell'oscilloscopio o le letture dello strumento (CSV)"),
+         .menuGroup = 22, .run = [](Form1& f) { f.exporter().exportTracesAs(); }, .dialog = true},
         {.command = Command::ZoomIn,
          .keys = {anywhere(Qt::Key_Plus, kCtrl), anywhere(Qt::Key_Equal, kCtrl),
                   anywhere(Qt::Key_Plus, kCtrl | Qt::ShiftModifier)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl++"), .menu = QT_TRANSLATE_NOOP("Menu", "Ingrandisci"),
          .help = QT_TRANSLATE_NOOP("Keys", "ingrandisce, riduce, torna al 100 %"), .repeats = true, .menuGroup = 31,
          .enabled = larger, .run = [](Form1& f) { f.presenter().stepZoom(+1); },
-         .helpKeys = QT_TRANSLATE_NOOP("Keys", "Ctrl++ / Ctrl+- / Ctrl+0")},
+         .helpKeys = QT_TRANSLATE_NOOP("Keys", "Ctrl++ / Ctrl+- / Ctrl+0"),
+         .greyed = [](const Form1& f) {
+             return sized(f) ? QT_TRANSLATE_NOOP("Menu", "lo schermo non ha posto per di più") : notFullScreen(); }},
         {.command = Command::ZoomOut, .keys = {anywhere(Qt::Key_Minus, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+-"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Riduci"), .repeats = true, .menuGroup = 32,
          .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() > ScenePresenter::kZoomSteps[0]; },
-         .run = [](Form1& f) { f.presenter().stepZoom(-1); }},
+         .run = [](Form1& f) { f.presenter().stepZoom(-1); }, .greyed = smallest},
         {.command = Command::ZoomReset, .keys = {anywhere(Qt::Key_0, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+0"),
          .menu = QT_TRANSLATE_NOOP("Menu", "100 %"), .menuGroup = 33,
          .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() != 100; },
-         .run = [](Form1& f) { f.presenter().setZoom(100); }},
+         .run = [](Form1& f) { f.presenter().setZoom(100); }, .greyed = smallest},
         {.command = Command::FullScreen, .keys = {anywhere(Qt::Key_F11)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F11"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Schermo intero"),
          .help = QT_TRANSLATE_NOOP("Keys", "schermo intero, di nuovo per uscire"), .menuGroup = 30,

@@ -15,6 +15,7 @@
 #include "window/form1.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 
 namespace {
 
@@ -29,6 +30,14 @@ LabelStyle labelStyle(double points, const char* family = "MS Sans Serif") {
     LabelStyle s;
     s.family = family;
     s.points = points;
+    return s;
+}
+
+// A translation longer than the Italian caption takes a smaller face than
+// wrap or leave its box ("Spulenweite =" in German); the Italian keeps its own.
+LabelStyle fitted(LabelStyle s, const QString& text, double width) {
+    while (s.points > 6 && QFontMetricsF(elementFont(s.family, s.points)).horizontalAdvance(text) > width - 4)
+        s.points -= 0.25;
     return s;
 }
 
@@ -148,7 +157,8 @@ void Form1::buildLayout() {
     PcSp = new PictureBox(client, ElementBox{136, 440, 161, 89}, Border::Thin, kWindowBackground, kFine, false);
     PcSp->setVisible(false);
     ClientArea* pitch = PcSp->client();
-    Lab2 = pitch->add<Label>(8 * kFine, 8 * kFine, 97 * kFine, 25 * kFine, tr("PASSO ="), labelStyle(13.5));
+    Lab2 = pitch->add<Label>(8 * kFine, 8 * kFine, 97 * kFine, 25 * kFine, tr("PASSO ="),
+                             fitted(labelStyle(13.5), tr("PASSO ="), 97));
     Lab3 = pitch->add<Label>(112 * kFine, 8 * kFine, 41 * kFine, 25 * kFine, QStringLiteral("1"), labelStyle(13.5));
     const QFont big = elementFont("MS Sans Serif", 13.5);
     Btleft = new CommandButton(pitch, fineBox(8, 48, 65, 33), QStringLiteral(">---<"), big);

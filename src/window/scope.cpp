@@ -22,6 +22,8 @@ void Form1::setTimeBase(int index) {
     state.ScopeX = 0;
     Pc7->Cls();
     for (float& x : state.ScopePrevX) x = 0;
+    // The dots go with the traces, as at a wrap: held, no tick would move them.
+    for (int i = 0; i <= 2; ++i) Sp(i)->setLeft(state.ScopeX);
     tell(FormEvent::SweepWrap);
     tell(FormEvent::TimeBase);
 }
