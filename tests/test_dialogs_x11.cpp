@@ -38,7 +38,7 @@ protected:
     }
     // Whether the three-phase winding's oscilloscope shows: a key reached the window.
     bool trifaseShown() const {
-        const QDeadlineTimer deadline(8000);
+        const QDeadlineTimer deadline(kSettleMs);
         do {
             if ((app->grab().pixel(600, 480) & 0xFFFFFF) == 0xFFFFC0u) return true;
             QThread::msleep(100);
@@ -49,7 +49,7 @@ protected:
     void inTheMenu(const QString& key, const QStringList& keys) {
         const qsizetype before = app->windowTitles().size();
         app->key(key);
-        const QDeadlineTimer deadline(8000);
+        const QDeadlineTimer deadline(kSettleMs);
         while (app->windowTitles().size() == before && !deadline.hasExpired()) QThread::msleep(50);
         for (const QString& k : keys) app->key(k);
     }
@@ -172,7 +172,7 @@ TEST_P(Dialogs, TheSaveDialogSavesWithReturnAndAFailedSavesMessageClosesByKeys) 
         const QRect dialog = shut.frameGeometryOf(kSave);
         shut.key(QStringLiteral("Return"));
         // The message carries the dialog's title: the dialog goes, a smaller window of that title comes.
-        const QDeadlineTimer deadline(8000);
+        const QDeadlineTimer deadline(kSettleMs);
         QRect now;
         do {
             QThread::msleep(50);

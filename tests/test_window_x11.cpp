@@ -80,7 +80,7 @@ TEST(RealWindow, ThePhasorViewKeepsItsSizeWhenAnotherClientResizesIt) {
     ASSERT_FALSE(own.isEmpty());
     EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(own)) << own.x() << "," << own.y();
     app.resizeWindow(title, QSize(32767, 32767));
-    const QDeadlineTimer deadline(8000);
+    const QDeadlineTimer deadline(kSettleMs);
     QSize now;
     do {
         QThread::msleep(100);

@@ -16,7 +16,7 @@ namespace {
 // The frame inside the screen, waited for within a bound: a window manager
 // places and sizes the window a moment after the program asks.
 bool frameSettlesInside(const RunningProgram& app, QRect screen, QRect* last) {
-    const QDeadlineTimer deadline(8000);
+    const QDeadlineTimer deadline(kSettleMs);
     while (!deadline.hasExpired()) {
         *last = app.frameGeometry();
         if (!app.frameExtents().isNull() && screen.contains(*last)) {
@@ -31,7 +31,7 @@ bool frameSettlesInside(const RunningProgram& app, QRect screen, QRect* last) {
 
 // Waits for full screen: the client area is the whole screen.
 bool coversTheScreen(const RunningProgram& app, QRect screen) {
-    const QDeadlineTimer deadline(8000);
+    const QDeadlineTimer deadline(kSettleMs);
     while (app.geometry() != screen && !deadline.hasExpired()) QThread::msleep(50);
     return app.geometry() == screen;
 }
@@ -94,7 +94,7 @@ TEST(PhasorViewUnderWindowManager, StaysOnTheScreenThroughZoomAndFullScreen) {
     ASSERT_TRUE(app.waitForTitle(title));
     // Inside the screen, waited for within a bound: the window manager places it a moment later.
     const auto viewInside = [&](const char* when) {
-        const QDeadlineTimer deadline(8000);
+        const QDeadlineTimer deadline(kSettleMs);
         QRect view;
         do {
             view = app.frameGeometryOf(title);

@@ -12,6 +12,11 @@
 
 #include <memory>
 
+// How long a real-window test waits for a window manager or the program to
+// reach a state: on a machine loaded seven to one a full-screen change has
+// taken over eight seconds. Only a bound; the tests wait for the state itself.
+constexpr int kSettleMs = 20000;
+
 class XServer {
 public:
     // resets: as Xvfb starts by default, resetting whenever its last client leaves.
@@ -65,10 +70,10 @@ public:
     QStringList windowTitles() const;
     QRect frameGeometryOf(const QString& title) const;
     // Waits until a window of the title is mapped, or is not, within the bound.
-    bool waitForTitle(const QString& title, bool mapped = true, int timeoutMs = 8000) const;
+    bool waitForTitle(const QString& title, bool mapped = true, int timeoutMs = kSettleMs) const;
     // Waits until the window of the title holds the keyboard focus: mapped is not yet focused,
     // and keys sent before would go to the window behind it.
-    bool waitForFocus(const QString& title, int timeoutMs = 8000) const;
+    bool waitForFocus(const QString& title, int timeoutMs = kSettleMs) const;
     // The title of the program's window that has the keyboard focus, empty for none.
     QString focusedTitle() const;
     // Asks the X server to resize the program's window of that title, as any client may.
