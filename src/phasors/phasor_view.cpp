@@ -27,10 +27,6 @@ namespace {
 constexpr int kWidth = 430, kHeight = 250, kCentre = 125, kRadius = 100, kTextX = 260;
 constexpr int kQuietTicks = 50;  // a second of rotor ticks
 
-}  // namespace
-
-namespace {
-
 // A line of the view as a screen reader reaches it: its words asked of the
 // view when read, so that a turning rotor sends no news.
 class LineAccessible final : public QAccessibleWidget {
@@ -163,7 +159,7 @@ void PhasorView::rescale(double scale) {
 
 void PhasorView::retell() {
     setWindowTitle(tr("Diagramma dei fasori"));
-    // Told every rotor tick, also while closed: a screen reader hears of a change only.
+    // Told also while closed: a screen reader hears of a change only.
     if (accessibleName() != windowTitle()) setAccessibleName(windowTitle());
     const QString angle = QString::number(rotorDegrees()) + QStringLiteral("°");
     const QString lead = tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle);
