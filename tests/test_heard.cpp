@@ -5,6 +5,7 @@
 // the rotor's turning must not drown them in news.
 #include "commands/commands.h"
 #include "elements/readout.h"
+#include "induction/induction_math.h"
 #include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
 #include "speech/speech.h"
@@ -78,6 +79,22 @@ TEST_F(Heard, EveryKeyThatChangesAReadingIsToldAsANewFocusEveryTime) {
     phases->setFocus();
     key(Qt::Key_Period);
     EXPECT_EQ(QApplication::focusWidget(), phases) << "a step keeps the measurement the focus is on";
+}
+
+// The turn's pitch, which "PASSO =" shows as a number, is a Tab stop that
+// reads it, after the buttons that change it.
+TEST_F(Heard, ThePitchIsReachedWithTabAndReadAsShown) {
+    w->Opt1->click();
+    w->Opt1->setFocus();
+    QWidget* pitch = w->speech().pitchValue()->focusWidget();
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_A, Qt::Key_R}) {
+        key(k);
+        EXPECT_EQ(iface(pitch)->text(QAccessible::Name),
+                  QStringLiteral("Passo della spira, ") + pitchReadout(w->state.PitchOffset));
+    }
+    EXPECT_EQ(pitchReadout(w->state.PitchOffset), pitchReadout(4));
+    EXPECT_EQ(w->BtRight->nextInFocusChain(), pitch);
+    EXPECT_TRUE(iface(pitch)->state().focusable);
 }
 
 // Frequency, amplitude and phase are reached with Tab, each carrying its words.
