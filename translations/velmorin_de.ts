@@ -573,6 +573,14 @@
         <source>Scala dell&apos;oscilloscopio</source>
         <translation>Skala des Oszilloskops</translation>
     </message>
+    <message>
+        <source>Traccia</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Fasi tra le tracce</source>
+        <translation>Phasenverschiebung zwischen den Spuren</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

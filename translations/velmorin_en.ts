@@ -573,6 +573,14 @@
         <source>Scala dell&apos;oscilloscopio</source>
         <translation>Oscilloscope scale</translation>
     </message>
+    <message>
+        <source>Traccia</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Fasi tra le tracce</source>
+        <translation>Phase differences between the traces</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

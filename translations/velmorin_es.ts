@@ -573,6 +573,14 @@
         <source>Scala dell&apos;oscilloscopio</source>
         <translation>Escala del osciloscopio</translation>
     </message>
+    <message>
+        <source>Traccia</source>
+        <translation>Traza</translation>
+    </message>
+    <message>
+        <source>Fasi tra le tracce</source>
+        <translation>Desfases entre las trazas</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -573,6 +573,14 @@
         <source>Scala dell&apos;oscilloscopio</source>
         <translation>Échelle de l&apos;oscilloscope</translation>
     </message>
+    <message>
+        <source>Traccia</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Fasi tra le tracce</source>
+        <translation>Déphasages entre les traces</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

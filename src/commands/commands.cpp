@@ -52,7 +52,7 @@ QAbstractButton* target(const std::vector<QAbstractButton*>& controls) {
 
 // The focus follows, so that the new state is heard.
 void hearAt(const QWidget& window, QWidget* at) {
-    if (at && at->isVisibleTo(&window)) at->setFocus(Qt::ShortcutFocusReason);
+    if (at && at->isVisibleTo(&window)) focusToHear(at);
 }
 
 }  // namespace

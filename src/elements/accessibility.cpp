@@ -311,6 +311,20 @@ QAccessibleInterface* Readout::accessible() {
     return focus_ ? QAccessible::queryAccessibleInterface(focus_) : accessibleFor(this);
 }
 
+void focusToHear(QWidget* w) {
+    if (!w->hasFocus()) return w->setFocus(Qt::ShortcutFocusReason);
+    // A value or a state of what has the focus is heard as it changes; a
+    // read-only readout's new words are not: Qt 6.4 sends its new name as the
+    // object itself, which Orca cannot speak. A new object taking the focus
+    // is spoken whole.
+    auto* f = dynamic_cast<ReadoutFocus*>(w);
+    if (!f || f->readout()->more()) return;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent e(w, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
 void describePanel(Panel* p, const QString& description) {
     if (p->accessibleDescription() == description) return;
     p->setAccessibleDescription(description);

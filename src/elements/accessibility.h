@@ -22,5 +22,9 @@ void setSpokenName(QWidget* w, const QString& name);
 // Interface of a graphical element, made on first use and kept until the element goes.
 QAccessibleInterface* accessibleFor(Graphic* g);
 
+// Takes the focus to w so that a screen reader speaks it; where w has it
+// already, w is told afresh, so that a key's new reading is heard every time.
+void focusToHear(QWidget* w);
+
 // A named panel's description (the rotor view says what it shows) and its news.
 void describePanel(Panel* p, const QString& description);

@@ -3,9 +3,13 @@
 
 #include "elements/classic_colours.h"
 #include "elements/elements.h"
+#include "elements/instrument_colours.h"
+#include "elements/readout.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
-#include "elements/instrument_colours.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,6 +35,16 @@ ScopeLegend::ScopeLegend(ClientArea* root) {
     }
     scaleLabel = head->client()->add<Label>(564, 3, 120, 15, QString(), readoutStyle());
     phaseLabel = head->client()->add<Label>(686, 3, 169, 15, QString(), readoutStyle(Qt::AlignRight));
+    const auto reading = [this](const Label* over, const char* name) {
+        Readout* r = head->client()->add<Readout>(over->left(), over->top(), over->width(), over->height(),
+                                                  QCoreApplication::translate("Form1", name), 0, 0);
+        // Not a label: a screen reader does not speak a label that has the focus.
+        r->setAccessibleRole(QAccessible::Graphic);
+        r->setFocusable();
+        return r;
+    };
+    for (int ch = 0; ch < 3; ++ch) traceReading[ch] = reading(traceLabel[ch], QT_TRANSLATE_NOOP("Form1", "Traccia"));
+    phaseReading = reading(phaseLabel, QT_TRANSLATE_NOOP("Form1", "Fasi tra le tracce"));
     // Until a winding with an oscilloscope is chosen.
     head->setVisible(false);
 }
@@ -40,7 +54,10 @@ void ScopeLegend::show(const WindingFacts& winding) {
     for (int ch = 0; ch < 3; ++ch) {
         traceLabel[ch]->setVisible(winding.shows(ch));
         traceSwatch[ch]->setVisible(winding.shows(ch));
+        traceReading[ch]->focusWidget()->setVisible(winding.shows(ch));
     }
+    // A phase needs two traces.
+    phaseReading->focusWidget()->setVisible(winding.shows(1));
 }
 
 void ScopeLegend::showScale(int gain, const TimeBase& timeBase) {
@@ -48,6 +65,10 @@ void ScopeLegend::showScale(int gain, const TimeBase& timeBase) {
 }
 
 void ScopeLegend::showReadings(const ScopeReadings& r) {
-    for (int ch = 0; ch < 3; ++ch) traceLabel[ch]->setCaption(traceReadout(ch, r));
+    for (int ch = 0; ch < 3; ++ch) {
+        traceLabel[ch]->setCaption(traceReadout(ch, r));
+        traceReading[ch]->setValue(0, traceLabel[ch]->caption());
+    }
     phaseLabel->setCaption(phaseReadout(r));
+    phaseReading->setValue(0, phaseLabel->caption());
 }

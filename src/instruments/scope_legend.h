@@ -12,6 +12,7 @@ class ClientArea;
 class Label;
 class Line;
 class Panel;
+class Readout;
 struct WindingFacts;
 
 class ScopeLegend {
@@ -28,4 +29,7 @@ public:
     Line* traceSwatch[3] = {};
     Label* scaleLabel = nullptr;
     Label* phaseLabel = nullptr;
+    // The same texts reached with Tab, where a screen reader speaks them.
+    Readout* traceReading[3] = {};
+    Readout* phaseReading = nullptr;
 };

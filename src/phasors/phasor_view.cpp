@@ -7,6 +7,8 @@
 #include "windings/winding_math.h"
 #include "windings/winding_table.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -23,6 +25,22 @@ namespace {
 
 // Layout of the view at scale 1: the diagram on the left, the readings on the right.
 constexpr int kWidth = 430, kHeight = 250, kCentre = 125, kRadius = 100, kTextX = 260;
+constexpr int kQuietTicks = 50;  // a second of rotor ticks
+
+// A line of the view as a screen reader reaches it: its words asked of the
+// view when read, so that a turning rotor sends no news.
+class LineAccessible final : public QAccessibleWidget {
+public:
+    LineAccessible(QWidget* line, const PhasorView* view, int index)
+        : QAccessibleWidget(line, QAccessible::StaticText), view_(view), index_(index) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? view_->spokenLines().value(index_) : QString();
+    }
+
+private:
+    const PhasorView* view_;
+    int index_;
+};
 
 }  // namespace
 
@@ -39,12 +57,15 @@ PhasorView::PhasorView(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 // Clicked, the view takes the keys; they are the scene's all the same.
 void PhasorView::keyPressEvent(QKeyEvent* e) {
-    if (parentWidget()) QCoreApplication::sendEvent(parentWidget(), e);
-    else QWidget::keyPressEvent(e);
+    if (!parentWidget()) return QWidget::keyPressEvent(e);
+    // Where the key is heard: the window whose control it works.
+    if (isActiveWindow()) parentWidget()->activateWindow();
+    QCoreApplication::sendEvent(parentWidget(), e);
 }
 
 void PhasorView::toggle() {
     if (isVisible()) {
+        if (isActiveWindow() && parentWidget()) parentWidget()->activateWindow();
         hide();
         return;
     }
@@ -52,6 +73,11 @@ void PhasorView::toggle() {
     rescale(sceneScale_);
     place();
     show();
+    // A screen reader hears the view as it opens, on its first line; Tab
+    // walks the others. Without one, the keys stay with the scene.
+    if (!QAccessible::isActive() || readings_.empty()) return;
+    activateWindow();
+    readings_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 QMargins PhasorView::frameMargins() const {
@@ -76,6 +102,7 @@ void PhasorView::resizeEvent(QResizeEvent* e) {
         resize(fixedSize_);
         return;
     }
+    for (QWidget* r : readings_) r->resize(size());
     QWidget::resizeEvent(e);
 }
 
@@ -92,7 +119,12 @@ void PhasorView::formEvent(FormEvent event, const FormView& view) {
         if (isVisible()) place();
     }
     // Hidden too: a screen reader may read it from the tree at any time.
-    retell();
+    const QStringList now = lines();
+    if (event != FormEvent::RotorTick || view.held || now != toldLines_ || ++quietTicks_ >= kQuietTicks) {
+        toldLines_ = now;
+        quietTicks_ = 0;
+        retell();
+    }
     if (isVisible()) update();
 }
 
@@ -127,12 +159,28 @@ void PhasorView::rescale(double scale) {
 
 void PhasorView::retell() {
     setWindowTitle(tr("Diagramma dei fasori"));
-    // Told every rotor tick, also while closed: a screen reader hears of a change only.
+    // Told also while closed: a screen reader hears of a change only.
     if (accessibleName() != windowTitle()) setAccessibleName(windowTitle());
     const QString angle = QString::number(rotorDegrees()) + QStringLiteral("°");
-    const QString description = tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle) +
-                                lines().join(QStringLiteral("; "));
+    const QString lead = tr("%1, angolo del rotore %2: ").arg(windingFacts(mode_).translatedCaption(), angle);
+    const QString description = lead + lines().join(QStringLiteral("; "));
     if (description != accessibleDescription()) setAccessibleDescription(description);
+    // The same, a line at a time; the first without the colon that leads to the others.
+    QString head = lead.trimmed();
+    if (head.endsWith(QLatin1Char(':'))) head = head.chopped(1).trimmed();
+    spoken_ = QStringList{head} + lines();
+    while (readings_.size() < size_t(spoken_.size())) {
+        auto* r = new QWidget(this);
+        r->setFocusPolicy(Qt::TabFocus);
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+        r->resize(size());
+        QAccessible::registerAccessibleInterface(new LineAccessible(r, this, int(readings_.size())));
+        readings_.push_back(r);
+    }
+    for (size_t i = 0; i < readings_.size(); ++i) {
+        const bool shown = i < size_t(spoken_.size());
+        if (shown == readings_[i]->isHidden()) readings_[i]->setVisible(shown);
+    }
 }
 
 QColor PhasorView::colourOf(PhasorColour c) const {

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class PhasorView final : public QWidget, public FormListener {
     Q_DECLARE_TR_FUNCTIONS(PhasorView)
 
@@ -20,6 +22,8 @@ public:
     void formEvent(FormEvent event, const FormView& view) override;
     // One line for each phasor, as shown: "L2  +120°  0,40 u".
     QStringList lines() const;
+    // What a screen reader reaches with Tab: the winding and the angle, then the lines.
+    const QStringList& spokenLines() const { return spoken_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -40,4 +44,9 @@ private:
     double scale_ = 1;       // the view's own, the scene's held to the screen
     double sceneScale_ = 1;  // the scene's, as told
     QSize fixedSize_;
+    // The lines a screen reader reaches with Tab; the angle, turning every
+    // tick, is told once in kQuietTicks lest its news drown what a key changed.
+    std::vector<QWidget*> readings_;
+    QStringList toldLines_, spoken_;
+    int quietTicks_ = 0;
 };

@@ -16,9 +16,9 @@
 #include <cmath>
 
 Speech::Speech(QWidget& window, const SpeechPanels& panels, Readout* meterValue, Readout* speedLevel,
-               Readout* scopeSettings)
-    : window_(window), panels_(panels), meterValue_(meterValue), speedLevel_(speedLevel),
-      scopeSettings_(scopeSettings) {
+               Readout* scopeSettings, Readout* pitchValue)
+    : window_(window), panels_(panels), meterValue_(meterValue), speedLevel_(speedLevel), scopeSettings_(scopeSettings),
+      pitchValue_(pitchValue) {
     describeScene();
 }
 
@@ -28,7 +28,9 @@ void Speech::formEvent(FormEvent event, const FormView& view) {
         tellRotor(view.state.WindingMode);
         tellSpeed(view.state.Speed);
         tellScale(view, false);
+        tellPitch(view.state.PitchOffset, false);
         break;
+    case FormEvent::Pitch: tellPitch(view.state.PitchOffset, true); break;
     // No control of its own says the time base or the flux: the oscilloscope does.
     case FormEvent::Gain:
     case FormEvent::TimeBase:
@@ -60,6 +62,7 @@ void Speech::describeScene() {
     meterValue_->setAccessibleRole(QAccessible::Dial);
     // Not a label: a screen reader does not speak a label's new name.
     scopeSettings_->setAccessibleRole(QAccessible::Graphic);
+    pitchValue_->setAccessibleRole(QAccessible::Graphic);
 }
 
 void Speech::tellRotor(int mode) { describePanel(panels_.rotor, windingFacts(mode).translatedRotor()); }
@@ -81,6 +84,10 @@ void Speech::tellScale(const FormView& view, bool now) {
     if (view.flux) text = QCoreApplication::translate("Form1", "%1, flusso concatenato").arg(text);
     describePanel(panels_.scope, text);
     scopeSettings_->setValue(0, text, now);
+}
+
+void Speech::tellPitch(int32_t pitchOffset, bool now) {
+    pitchValue_->setValue(pitchOffset, pitchReadout(pitchOffset), now);
 }
 
 void Speech::tellSpeed(double speed) { speedLevel_->setValue(speed, speedValueText(speed), true); }

@@ -20,7 +20,7 @@ public:
     // meterValue, speedLevel, scopeSettings: the readouts the layout placed over the meter,
     // the speed buttons and the oscilloscope's screen.
     Speech(QWidget& window, const SpeechPanels& panels, Readout* meterValue, Readout* speedLevel,
-           Readout* scopeSettings);
+           Readout* scopeSettings, Readout* pitchValue);
 
     void formEvent(FormEvent event, const FormView& view) override;
 
@@ -29,6 +29,8 @@ public:
     // The time base, the scale and the flux: reached with Tab, and where the
     // keys that change them move the focus, so that the new ones are heard.
     Readout* scopeSettings() const { return scopeSettings_; }
+    // The single turn's pitch, as "PASSO =" shows it.
+    Readout* pitchValue() const { return pitchValue_; }
     // The meter's reading in mV, as a screen reader hears it ("12,5 mV").
     void tellMeter(double value);
 
@@ -39,6 +41,7 @@ private:
     void tellRotor(int mode);
     void tellMeter(const WindowState& state);
     void tellSpeed(double speed);
+    void tellPitch(int32_t pitchOffset, bool now);
     void tellScale(const FormView& view, bool now);  // the oscilloscope's time base, scale and flux
 
     QWidget& window_;
@@ -46,4 +49,5 @@ private:
     Readout* meterValue_;
     Readout* speedLevel_;
     Readout* scopeSettings_;
+    Readout* pitchValue_;
 };

@@ -3,6 +3,7 @@
 
 #include "elements/readout.h"
 #include "export/exporter.h"
+#include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
 #include "presenter/scene_presenter.h"
 #include "scope/scope_readout_math.h"
@@ -25,6 +26,14 @@ KeyChord anywhere(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { return Ke
 bool held(const Form1& f) { return f.ChH->value() != 0; }
 QWidget* scopeSettings(Form1& f) { return f.speech().scopeSettings()->focusWidget(); }
 QWidget* speed(Form1& f) { return f.speech().speedLevel()->focusWidget(); }
+// What a step moves: the reading the focus is on, else the first trace's or the meter's.
+QWidget* measurement(Form1& f) {
+    if (auto* at = dynamic_cast<ReadoutFocus*>(f.focusWidget());
+        at && !at->readout()->more() && at->readout() != f.speech().scopeSettings())
+        return at;
+    if (f.Pc7->visible()) return f.instruments().legend().traceReading[0]->focusWidget();
+    return f.speech().meterValue()->focusWidget();
+}
 bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
 const char* notFullScreen() { return QT_TRANSLATE_NOOP("Menu", "non a schermo intero"); }
 // Why a zoom step back is greyed.
@@ -98,7 +107,7 @@ std::vector<CommandRow> makeTable() {
          .keyText = QT_TRANSLATE_NOOP("Keys", "."), .menu = QT_TRANSLATE_NOOP("Menu", "Passo avanti"),
          .help = QT_TRANSLATE_NOOP("Keys", "con \"Hold\": un passo avanti di 20 ms"), .repeats = true, .menuGroup = 10,
          .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)"),
-         .greyed = [](const Form1&) { return QT_TRANSLATE_NOOP("Menu", "solo con \"Hold\""); }},
+         .heardAt = measurement, .greyed = [](const Form1&) { return QT_TRANSLATE_NOOP("Menu", "solo con \"Hold\""); }},
         {.command = Command::PhasorView, .keys = {plain(Qt::Key_V)}, .keyText = QT_TRANSLATE_NOOP("Keys", "V"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Diagramma dei fasori"),
          .help = QT_TRANSLATE_NOOP("Keys", "il diagramma dei fasori, di nuovo per chiuderlo"), .menuGroup = 11,

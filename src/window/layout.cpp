@@ -163,6 +163,10 @@ void Form1::buildLayout() {
     const QFont big = elementFont("MS Sans Serif", 13.5);
     Btleft = new CommandButton(pitch, fineBox(8, 48, 65, 33), QStringLiteral(">---<"), big);
     BtRight = new CommandButton(pitch, fineBox(88, 48, 65, 33), QStringLiteral("<--->"), big);
+    // The pitch as a screen reader hears it, reached with Tab after its buttons.
+    Readout* pitchValue = pitch->add<Readout>(8 * kFine, 8 * kFine, 145 * kFine, 25 * kFine,
+                                              QCoreApplication::translate("Form1", "Passo della spira"), 0, 0);
+    pitchValue->setFocusable();
 
     // Speed and hold.
     BtPlus = new CommandButton(client, ElementBox{712, 456, 41, 33}, QStringLiteral("+"), big);
@@ -194,7 +198,7 @@ void Form1::buildLayout() {
     tickClock->setAfterTicks([this] { client->paintNow(); });
 
     speech_ = std::make_unique<Speech>(*this, SpeechPanels{Pc0, Frm, Pc7, Frame1, Frame2, Pc6, PcSp, Pc8}, meterValue,
-                                       speedLevel, scopeSettings);
+                                       speedLevel, scopeSettings, pitchValue);
 }
 
 void Form1::connectEvents() {

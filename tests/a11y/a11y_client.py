@@ -53,7 +53,7 @@ def states(n):
 
 def plain(name):
     # A readout's name carries its reading after a comma.
-    for readout in ("Lettura dello strumento", "Scala dell'oscilloscopio"):
+    for readout in ("Lettura dello strumento", "Scala dell'oscilloscopio", "Traccia", "Fasi tra le tracce"):
         if name.startswith(readout + ", "):
             return readout
     return name
@@ -114,9 +114,9 @@ per_mode = {
     "Trifase": [("panel", "Oscilloscopio"), ("panel", "Guadagno"), ("panel", "Accoppiamento"),
                 ("radio button", "Per 1"), ("radio button", "Per 2"), ("radio button", "Per 10"),
                 ("radio button", "Corrente alternata"), ("radio button", "Corrente continua, raddrizzata"),
-                ("panel", "Descrizione")],
+                ("panel", "Descrizione"), ("image", "Traccia"), ("image", "Fasi tra le tracce")],
 }
-hidden = {"Conduttore": ["Oscilloscopio", "Passo della spira", "Descrizione"],
+hidden = {"Conduttore": ["Oscilloscopio", "Passo della spira", "Descrizione", "Traccia"],
           "Spira": ["Oscilloscopio", "Descrizione"],
           "Trifase": ["Strumento", "Passo della spira"]}
 
@@ -134,7 +134,7 @@ for mode in ("Conduttore", "Spira", "Trifase"):
     checked = [r[1] for r in rows if r[0] == "radio button" and r[1] in modes and "checked" in r[2]]
     check(checked == [mode], f"{mode}: exactly that mode checked, got {checked}")
     for name in hidden[mode]:
-        check(all(n.name != name for n in nodes(root)), f"{mode}: hidden {name} out of the tree")
+        check(all(plain(n.name) != name for n in nodes(root)), f"{mode}: hidden {name} out of the tree")
     unnamed = [n.getRoleName() for n in nodes(root) if not n.name and n.getRoleName() not in
                ("filler", "application", "text", "scroll pane", "viewport", "scroll bar")]
     check(not unnamed, f"{mode}: no unnamed node besides the window's client area and the text box ({unnamed})")
@@ -210,6 +210,18 @@ act(find_hold(), "Toggle")
 check("checked" not in states(find_hold()), "Hold released by its action")
 pump(0.6)
 check(shot() != first, "the picture moves again after Hold")
+
+# Frequency, amplitude and phase, each reached with Tab and carrying its words.
+pump(2)
+traces = [n for n in nodes(root) if n.getRoleName() == "image" and plain(n.name) == "Traccia"]
+check(len(traces) == 3, f"three traces' measurements in Trifase ({len(traces)})")
+for n in traces:
+    check("focusable" in states(n), f"{n.name} reached with Tab")
+    check(n.name == "Traccia, " + n.description and "Hz" in n.description and "div" in n.description,
+          f"a trace's name carries its frequency and amplitude ({n.name!r})")
+phases = find("image", "Fasi tra le tracce")
+check(phases is not None and "focusable" in states(phases) and "120" in phases.name,
+      f"the phases are reached with Tab and read ({phases.name if phases else None!r})")
 
 # The meter's reading in words, announced as it changes.
 act(find("radio button", "Conduttore"), "Press")
