@@ -861,6 +861,30 @@ Key: %1</translation>
         <source>Base dei tempi</source>
         <translation>Time base</translation>
     </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>not in full screen</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>only with &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>solo con l&apos;oscilloscopio</source>
+        <translation>only with the oscilloscope</translation>
+    </message>
+    <message>
+        <source>più grande non entra nello schermo</source>
+        <translation>larger does not fit the screen</translation>
+    </message>
+    <message>
+        <source>già al più piccolo</source>
+        <translation>already the smallest</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>already at 100 %</translation>
+    </message>
 </context>
 <context>
     <name>PhasorView</name>
@@ -869,20 +893,28 @@ Key: %1</translation>
         <translation>Phasor diagram</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, rotor angle %2: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>rotor angle %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>vertical: the meter&apos;s reading</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>vertical: the traces&apos; value</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>electrical angle %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sin θ, sin(θ ± 120°), sin(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>The coils are drawn as a schematic; the traces are %1: in a still picture a coil&apos;s place does not give its phase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, electrical angle %2: </translation>
     </message>
 </context>
 <context>
@@ -934,6 +966,10 @@ Key: %1</translation>
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

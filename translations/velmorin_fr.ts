@@ -861,6 +861,30 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
         <source>Base dei tempi</source>
         <translation>Base de temps</translation>
     </message>
+    <message>
+        <source>non a schermo intero</source>
+        <translation>pas en plein écran</translation>
+    </message>
+    <message>
+        <source>solo con &quot;Hold&quot;</source>
+        <translation>seulement avec &quot;Hold&quot;</translation>
+    </message>
+    <message>
+        <source>solo con l&apos;oscilloscopio</source>
+        <translation>seulement avec l&apos;oscilloscope</translation>
+    </message>
+    <message>
+        <source>più grande non entra nello schermo</source>
+        <translation>plus grand ne tient pas sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>già al più piccolo</source>
+        <translation>déjà au plus petit</translation>
+    </message>
+    <message>
+        <source>già al 100 %</source>
+        <translation>déjà à 100&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>PhasorView</name>
@@ -869,20 +893,28 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
         <translation>Diagramme de Fresnel</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, angle du rotor %2&#xa0;: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>angle du rotor %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>verticale&#xa0;: lecture de l&apos;appareil de mesure</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>verticale&#xa0;: valeur des traces</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>angle électrique %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sin θ, sin(θ ± 120°), sin(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>Les bobines sont dessinées en schéma&#xa0;; les courbes sont %1&#xa0;: sur une image figée, la place d&apos;une bobine ne donne pas sa phase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, angle électrique %2&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -934,6 +966,10 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,8 @@ struct CommandRow {
     QWidget* (*heardAt)(Form1&) = nullptr;
     // The key help's %1, for a line that names what another table holds.
     QString (*helpArg)() = nullptr;
+    // Why it is greyed now ("Menu"), said after its menu item's text and in its tooltip.
+    const char* (*whyOff)(const Form1&) = nullptr;
 };
 
 // The window's table is commandTable() (window/command_rows.h); the window

@@ -20,6 +20,8 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     const QString text = QCoreApplication::translate("Menu", row.menu);
     QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
     a->setEnabled(!row.enabled || row.enabled(target_));
+    // A greyed item says why in its tooltip.
+    if (!a->isEnabled() && row.whyOff) a->setToolTip(QCoreApplication::translate("Menu", row.whyOff(target_)));
     if (row.checked) {
         a->setCheckable(true);
         a->setChecked(row.checked(target_));
@@ -52,6 +54,7 @@ void Commands::addTimeBases(QMenu* menu) {
 QMenu* Commands::buildContextMenu() {
     auto* menu = new QMenu(&w_);
     menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setToolTipsVisible(true);
     menu->setFont(window_.sceneFont());
     std::vector<const CommandRow*> items;
     for (const CommandRow& row : table_)

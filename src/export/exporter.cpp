@@ -46,7 +46,9 @@ QImage Exporter::sceneImage() const {
     return image;
 }
 
-void Exporter::copyImage() { QGuiApplication::clipboard()->setImage(sceneImage()); }
+void Exporter::copyImage() { copyImage(sceneImage()); }
+
+void Exporter::copyImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
 
 bool Exporter::saveImage(const QString& path, const QImage& image) {
     QByteArray png;
@@ -78,7 +80,10 @@ bool Exporter::exportTraces(const QString& path, const QByteArray& csv) {
 
 void Exporter::saveImageAs() {
     // The picture of the instant the user asked at; the animation runs on meanwhile.
-    const QImage image = sceneImage();
+    saveImageAs(sceneImage());
+}
+
+void Exporter::saveImageAs(const QImage& image) {
     const QString path = askSavePath(QCoreApplication::translate("Export", "Salva immagine"), QStringLiteral("png"),
                                      QCoreApplication::translate("Export", "Immagine PNG (*.png)"),
                                      QStandardPaths::PicturesLocation);

@@ -29,11 +29,13 @@ public:
 
     QImage sceneImage() const;
     void copyImage();
+    void copyImage(const QImage& image);  // another picture, as the scene's
     QByteArray tracesCsv() const;
     // Write without a dialog; false, and an Italian message shown, on failure.
     bool saveImage(const QString& path, const QImage& image);
     bool exportTraces(const QString& path, const QByteArray& csv);
-    void saveImageAs();     // through the save dialog
+    void saveImageAs();  // through the save dialog
+    void saveImageAs(const QImage& image);
     void exportTracesAs();  // through the save dialog
     // The current sweep, as plotted.
     const TraceRecord& traces() const { return traces_; }

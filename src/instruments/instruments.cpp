@@ -2,10 +2,10 @@
 #include "instruments/instruments.h"
 
 #include "elements/elements.h"
+#include "elements/instrument_colours.h"
 #include "instruments/graticule_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_table.h"
-#include "elements/instrument_colours.h"
 
 #include <QCoreApplication>
 
@@ -26,12 +26,13 @@ void Instruments::formEvent(FormEvent event, const FormView& view) {
     switch (event) {
     case FormEvent::Loaded:
         showWinding(view.state.WindingMode);
-        legend_.showScale(view.gain, view.timeBase);
+        legend_.showScale(view.gain, view.timeBase, view.flux);
         showReadouts(view);
         break;
     case FormEvent::Mode: showWinding(view.state.WindingMode); break;
     case FormEvent::Gain:
-    case FormEvent::TimeBase: legend_.showScale(view.gain, view.timeBase); break;
+    case FormEvent::Flux:
+    case FormEvent::TimeBase: legend_.showScale(view.gain, view.timeBase, view.flux); break;
     case FormEvent::Speed: showSpeed(view); break;
     case FormEvent::ScopeTick:
         if (++ticks_ % readoutPoints(view.timeBase) == 0) showReadouts(view);

@@ -9,7 +9,7 @@
 #include "speech/speech.h"
 #include "window/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -26,6 +26,9 @@ bool held(const Form1& f) { return f.ChH->value() != 0; }
 QWidget* scopeSettings(Form1& f) { return f.speech().scopeSettings()->focusWidget(); }
 QWidget* speed(Form1& f) { return f.speech().speedLevel()->focusWidget(); }
 bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
+// The phasor view holds the keys (a tool window counts as active with its parent: not that).
+bool viewHasKeys(const Form1& f) { return QApplication::activeWindow() == f.phasorView(); }
+const char* inFullScreen() { return QT_TRANSLATE_NOOP("Menu", "non a schermo intero"); }
 
 // A new command is one row here, with its texts in the translations.
 std::vector<CommandRow> makeTable() {
@@ -94,7 +97,8 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::Step, .keys = {plain(Qt::Key_Period), KeyChord{Qt::Key_Comma, {}, false, true}},
          .keyText = QT_TRANSLATE_NOOP("Keys", "."), .menu = QT_TRANSLATE_NOOP("Menu", "Passo avanti"),
          .help = QT_TRANSLATE_NOOP("Keys", "con \"Hold\": un passo avanti di 20 ms"), .repeats = true, .menuGroup = 10,
-         .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)")},
+         .enabled = held, .run = [](Form1& f) { f.StepHeld(); }, .helpKeys = QT_TRANSLATE_NOOP("Keys", ". (punto)"),
+         .whyOff = [](const Form1&) { return QT_TRANSLATE_NOOP("Menu", "solo con \"Hold\""); }},
         {.command = Command::PhasorView, .keys = {plain(Qt::Key_V)}, .keyText = QT_TRANSLATE_NOOP("Keys", "V"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Diagramma dei fasori"),
          .help = QT_TRANSLATE_NOOP("Keys", "il diagramma dei fasori, di nuovo per chiuderlo"), .menuGroup = 11,
@@ -103,8 +107,7 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::Flux, .keys = {plain(Qt::Key_F)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Flusso concatenato"),
          .help = QT_TRANSLATE_NOOP("Keys", "il flusso concatenato accanto alla tensione, di nuovo per toglierlo"),
-         .menuGroup = 12, .enabled = [](const Form1& f) { return f.Pc7->visible(); },
-         .run = [](Form1& f) { f.setFlux(!f.flux()); },
+         .menuGroup = 12, .run = [](Form1& f) { f.setFlux(!f.flux()); },
          .checked = [](const Form1& f) { return f.flux(); }, .heardAt = scopeSettings},
         {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
@@ -122,34 +125,47 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::CopyImage, .keys = {KeyChord{Qt::Key_C, kCtrl}},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+C"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Copia immagine"), .help = QT_TRANSLATE_NOOP("Keys", "copia l'immagine"),
-         .menuGroup = 20, .run = [](Form1& f) { f.exporter().copyImage(); }},
+         .menuGroup = 20, .run = [](Form1& f) {
+             // Its keys from the phasor view, clicked: its picture.
+             if (viewHasKeys(f)) f.exporter().copyImage(f.phasorView()->picture());
+             else f.exporter().copyImage();
+         }},
         {.command = Command::SaveImage, .keys = {anywhere(Qt::Key_S, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+S"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Salva immagine…"),
          .help = QT_TRANSLATE_NOOP("Keys", "salva l'immagine (PNG)"),
-         .menuGroup = 21, .run = [](Form1& f) { f.exporter().saveImageAs(); }, .dialog = true},
+         .menuGroup = 21, .run = [](Form1& f) {
+             if (viewHasKeys(f)) f.exporter().saveImageAs(f.phasorView()->picture());
+             else f.exporter().saveImageAs();
+         }, .dialog = true},
         {.command = Command::ExportTraces, .keys = {anywhere(Qt::Key_E, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+E"), .menu = QT_TRANSLATE_NOOP("Menu", "Esporta tracce…"),
          .help = QT_TRANSLATE_NOOP("Keys", "esporta le tracce dell'oscilloscopio (CSV)"), .menuGroup = 22,
          .enabled = [](const Form1& f) { return f.Pc7->visible(); }, .run = [](Form1& f) { f.exporter().exportTracesAs(); },
-         .dialog = true},
+         .dialog = true,
+         .whyOff = [](const Form1&) { return QT_TRANSLATE_NOOP("Menu", "solo con l'oscilloscopio"); }},
         {.command = Command::ZoomIn,
          .keys = {anywhere(Qt::Key_Plus, kCtrl), anywhere(Qt::Key_Equal, kCtrl),
                   anywhere(Qt::Key_Plus, kCtrl | Qt::ShiftModifier)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl++"), .menu = QT_TRANSLATE_NOOP("Menu", "Ingrandisci"),
          .help = QT_TRANSLATE_NOOP("Keys", "ingrandisce, riduce, torna al 100 %"), .repeats = true, .menuGroup = 31,
          .enabled = larger, .run = [](Form1& f) { f.presenter().stepZoom(+1); },
-         .helpKeys = QT_TRANSLATE_NOOP("Keys", "Ctrl++ / Ctrl+- / Ctrl+0")},
+         .helpKeys = QT_TRANSLATE_NOOP("Keys", "Ctrl++ / Ctrl+- / Ctrl+0"),
+         .whyOff = [](const Form1& f) {
+             return sized(f) ? QT_TRANSLATE_NOOP("Menu", "più grande non entra nello schermo") : inFullScreen();
+         }},
         {.command = Command::ZoomOut, .keys = {anywhere(Qt::Key_Minus, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+-"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Riduci"), .repeats = true, .menuGroup = 32,
          .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() > ScenePresenter::kZoomSteps[0]; },
-         .run = [](Form1& f) { f.presenter().stepZoom(-1); }},
+         .run = [](Form1& f) { f.presenter().stepZoom(-1); },
+         .whyOff = [](const Form1& f) { return sized(f) ? QT_TRANSLATE_NOOP("Menu", "già al più piccolo") : inFullScreen(); }},
         {.command = Command::ZoomReset, .keys = {anywhere(Qt::Key_0, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+0"),
          .menu = QT_TRANSLATE_NOOP("Menu", "100 %"), .menuGroup = 33,
          .enabled = [](const Form1& f) { return sized(f) && f.presenter().zoom() != 100; },
-         .run = [](Form1& f) { f.presenter().setZoom(100); }},
+         .run = [](Form1& f) { f.presenter().setZoom(100); },
+         .whyOff = [](const Form1& f) { return sized(f) ? QT_TRANSLATE_NOOP("Menu", "già al 100 %") : inFullScreen(); }},
         {.command = Command::FullScreen, .keys = {anywhere(Qt::Key_F11)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F11"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Schermo intero"),
          .help = QT_TRANSLATE_NOOP("Keys", "schermo intero, di nuovo per uscire"), .menuGroup = 30,
