@@ -138,10 +138,28 @@ TEST(PhasorViewUnderWindowManager, ReopenedAfterFullScreenMovesBackOnTheScreenWi
     ASSERT_TRUE(frameSettlesInside(app, screen, &frame));
     app.click(500, 40);
     const QString title = QStringLiteral("Diagramma dei fasori");
-    app.key(QStringLiteral("v"));
-    ASSERT_TRUE(app.waitForTitle(title));
+    const auto grownOnScreen = [&](const char* when) {
+        EXPECT_TRUE(coversTheScreen(app, screen)) << when;
+        const QDeadlineTimer deadline(8000);
+        QRect view;
+        do {
+            QThread::msleep(300);
+            view = app.frameGeometryOf(title);
+        } while (!(screen.contains(view) && view.width() > 600) && !deadline.hasExpired());
+        EXPECT_GT(view.width(), 600) << when << ", grown with the scene: " << show(view);
+        EXPECT_TRUE(screen.contains(view)) << when << ": " << show(view);
+    };
+    // Full screen and back, then the view opened for the first time.
     app.key(QStringLiteral("F11"));
     EXPECT_TRUE(coversTheScreen(app, screen));
+    app.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
+    app.key(QStringLiteral("v"));
+    ASSERT_TRUE(app.waitForTitle(title));
+    QThread::msleep(500);
+    app.key(QStringLiteral("F11"));
+    grownOnScreen("opened after full screen");
+    // Back, closed and opened again beside the window, then full screen once more.
     app.key(QStringLiteral("Escape"));
     EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
     app.key(QStringLiteral("v"));
@@ -150,15 +168,7 @@ TEST(PhasorViewUnderWindowManager, ReopenedAfterFullScreenMovesBackOnTheScreenWi
     ASSERT_TRUE(app.waitForTitle(title));
     QThread::msleep(500);
     app.key(QStringLiteral("F11"));
-    EXPECT_TRUE(coversTheScreen(app, screen));
-    const QDeadlineTimer deadline(8000);
-    QRect view;
-    do {
-        QThread::msleep(300);
-        view = app.frameGeometryOf(title);
-    } while (!(screen.contains(view) && view.width() > 600) && !deadline.hasExpired());
-    EXPECT_GT(view.width(), 600) << "grown with the scene: " << show(view);
-    EXPECT_TRUE(screen.contains(view)) << show(view);
+    grownOnScreen("reopened");
     EXPECT_EQ(app.close(), 0);
 }
 
