@@ -26,12 +26,11 @@ ScopeLegend::ScopeLegend(ClientArea* root) {
     // edge: the screen is left whole to the traces, down to its last row.
     head = new PictureBox(root, ElementBox{136, 427, 859, 20}, Border::None, kButtonFace, 1, false);
     for (int ch = 0; ch < 3; ++ch) {
-        const float x = 4 + 172 * ch;
+        const float x = 4 + 186 * ch;
         traceSwatch[ch] = head->client()->add<Line>(x, 10, x + 14, 10, int16_t(4), kTraceColours[ch]);
-        traceLabel[ch] = head->client()->add<Label>(x + 20, 3, 150, 15, QString(), readoutStyle());
+        traceLabel[ch] = head->client()->add<Label>(x + 20, 3, 164, 15, QString(), readoutStyle());
     }
-    // Wide enough for the flux's scale after the time base and the gain's.
-    scaleLabel = head->client()->add<Label>(522, 3, 162, 15, QString(), readoutStyle());
+    scaleLabel = head->client()->add<Label>(564, 3, 120, 15, QString(), readoutStyle());
     phaseLabel = head->client()->add<Label>(686, 3, 169, 15, QString(), readoutStyle(Qt::AlignRight));
     // Until a winding with an oscilloscope is chosen.
     head->setVisible(false);
