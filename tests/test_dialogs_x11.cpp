@@ -116,7 +116,8 @@ TEST_P(Dialogs, TheKeyHelpAndTheSaveDialogCloseWithEscapeWhicheverWayTheyOpened)
         {"Ctrl+S", [&] { app->key(QStringLiteral("ctrl+s")); }, kSave},
         {"menu",
          [&] {
-             inTheMenu(QStringLiteral("shift+F10"), {"Down", "Down", "Down", "Down", "Return"});
+             // "Flusso concatenato" is enabled in every winding: one more item before "Salva immagine…".
+             inTheMenu(QStringLiteral("shift+F10"), {"Down", "Down", "Down", "Down", "Down", "Return"});
          },
          kSave},
     };

@@ -370,11 +370,17 @@ TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {
         ASSERT_EQ(got.size(), std::size(names));
         for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].first, names[i]);
         EXPECT_EQ(got[0].second, c.step);
-        EXPECT_EQ(got[2].second, c.traces) << "the flux needs the oscilloscope";
+        EXPECT_TRUE(got[2].second) << "the flux: on the oscilloscope, or linked by the turn in the phasor view";
         EXPECT_TRUE(got[6].second) << "the traces or, in Conduttore and Spira, the meter's record";
         EXPECT_TRUE(got[1].second && got[3].second && got[4].second && got[5].second && got[11].second &&
                     got[12].second && got[13].second);
         EXPECT_FALSE(got[9].second) << "at 100 % nothing is smaller";
+        // A greyed item says why.
+        std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->isEnabled()) continue;
+            EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text()) << a->text().toStdString();
+        }
     }
 }
 

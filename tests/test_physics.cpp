@@ -14,6 +14,12 @@
 #include "windings/winding_math.h"
 #include "windings/winding_table.h"
 
+#include "commands/commands.h"
+#include "elements/colour_math.h"
+#include "elements/instrument_colours.h"
+
+#include <QClipboard>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -42,6 +48,13 @@ TEST(PhasorMath, ProjectionsAreTheTracesAndTheNeedle) {
                                  << "mode " << mode << " theta " << theta << " speed " << speed << " pitch " << pitch);
                     const PhasorSet s = phasors(mode, theta, speed, pitch, 123.375);
                     const Signals sig = conductorSignals(theta, pitch, 123.375);
+                    if (mode == 0) {
+                        // One conductor, one arrow: the needle's reading whatever the turn's span.
+                        ASSERT_EQ(s.count, 1);
+                        EXPECT_NEAR(s.phasor[0].at.imag(),
+                                    meterReading(meterValue(theta, pitch, 123.375, true), speed, true), 1e-3);
+                        continue;
+                    }
                     if (mode < 2) {
                         const Phasor* reading = named(s, "E0 − E1");
                         ASSERT_TRUE(reading);
@@ -72,8 +85,8 @@ TEST(PhasorMath, AnglesBetweenThePhases) {
         int degrees;
     };
     const Case cases[] = {
-        {0, 0, "E1", 180}, {1, 0, "E1", 180},  {1, -61, "E1", 91}, {1, 100, "E1", -34}, {3, 0, "L2", 90},
-        {4, 0, "L2", 120}, {4, 0, "L3", -120}, {5, 0, "L2", 120},  {5, 0, "L3", -120},
+        {1, 0, "E1", 180}, {1, -61, "E1", 91}, {1, 100, "E1", -34}, {3, 0, "L2", 90},
+        {4, 0, "L2", 120}, {4, 0, "L3", -120}, {5, 0, "L2", 120},   {5, 0, "L3", -120},
     };
     for (const Case& c : cases)
         for (double theta : kAngles) {
@@ -120,6 +133,70 @@ TEST(FluxMath, PeaksAtAFixedHeightOnTheScreen) {
         EXPECT_NEAR(peak / kFluxPerDiv, c.divisions, 0.01) << "mode " << c.mode;
         EXPECT_GT(fluxTop(peak, kScopeAxisY), 0);
         EXPECT_LT(fluxTop(-peak, kScopeAxisY), 215);
+    }
+}
+
+// The flux linked by the meter's turn: e = −dΦ/dt at the rotor's pace, the
+// voltage a quarter period behind it, and a narrower turn links less flux and
+// reads less voltage; the lone conductor's does not follow the turn's span.
+TEST(FluxMath, TheTurnLinksLessFluxAsItNarrows) {
+    const double h = 1e-6;
+    for (int mode : {0, 1})
+        for (double theta : kAngles) {
+            double lastFlux = 0, lastVolts = 0;
+            for (int32_t pitch = -120; pitch <= 0; pitch += 20) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " theta " << theta << " pitch " << pitch);
+                const Phasor flux = meterFlux(mode, theta, pitch, 123.375);
+                EXPECT_TRUE(flux.flux);
+                EXPECT_EQ(std::string(flux.name), "Φ");
+                const PhasorSet s = phasors(mode, theta, 10, pitch, 123.375);
+                const Complex volts = s.phasor[s.count - 1].at;
+                const double rate = electricalRate(10, windingFacts(mode).poles);
+                const double e = -(meterFlux(mode, theta + h, pitch, 123.375).at.imag() -
+                                   meterFlux(mode, theta - h, pitch, 123.375).at.imag()) /
+                                 (2 * h) * rate;
+                EXPECT_NEAR(e, volts.imag(), 1e-4) << "e = -dPhi/dt";
+                EXPECT_NEAR(std::abs(flux.at), std::abs(volts) / rate, 1e-9);
+                if (std::abs(volts) > 1e-3) EXPECT_EQ(phaseDegrees(volts, flux.at), -90) << "a quarter period behind";
+                EXPECT_LE(std::abs(flux.at), meterFluxFullScale(mode) + 1e-6);
+                if (mode == 1 && pitch > -120) {
+                    EXPECT_GT(std::abs(flux.at), lastFlux);
+                    EXPECT_GT(std::abs(volts), lastVolts);
+                }
+                if (mode == 0) EXPECT_NEAR(std::abs(flux.at), meterFluxFullScale(0), 1e-6) << "one conductor";
+                lastFlux = std::abs(flux.at);
+                lastVolts = std::abs(volts);
+            }
+        }
+    // At full pitch the turn links twice the conductor's flux: 1,96 and 0,98 mV·s.
+    EXPECT_NEAR(meterFluxFullScale(1), 1.96, 0.01);
+    EXPECT_NEAR(meterFluxFullScale(0), 0.98, 0.01);
+}
+
+// Each palette gives the hub coils' arrows colours of their own: apart from the
+// three traces and from each other, legible on the view's pale screen, and in
+// the colour-blind palette apart for every deficiency too.
+TEST(PhasorColours, HubCoilsStandApartFromTheTraces) {
+    for (const PaletteRow& row : kPalettes) {
+        SCOPED_TRACE(row.name);
+        const ColourScheme scheme{row.id};
+        std::vector<QRgb> traces, coils;
+        for (Colour c : kTraceColours) traces.push_back(toQColor(scheme.map(c, ColourUse::Trace)).rgb());
+        for (int i = 0; i < 3; ++i) coils.push_back(scheme.coil(i).rgb());
+        const QRgb screen = toQColor(kScopeScreen).rgb();
+        std::vector<Deficiency> eyes{Deficiency::None};
+        if (row.id == Palette::Colorblind)
+            eyes.insert(eyes.end(), {Deficiency::Protanopia, Deficiency::Deuteranopia, Deficiency::Tritanopia});
+        for (Deficiency d : eyes)
+            for (size_t i = 0; i < coils.size(); ++i) {
+                const Lab coil = toLab(simulate(coils[i], d));
+                for (QRgb t : traces)
+                    EXPECT_GT(deltaE2000(coil, toLab(simulate(t, d))), 15)
+                        << i << " " << int(d) << std::hex << " " << t;
+                for (size_t j = i + 1; j < coils.size(); ++j)
+                    EXPECT_GT(deltaE2000(coil, toLab(simulate(coils[j], d))), 15) << i << " " << j << " " << int(d);
+            }
+        for (QRgb c : coils) EXPECT_GE(contrastRatio(c, screen), 3.0) << std::hex << c;
     }
 }
 
@@ -242,6 +319,84 @@ TEST_F(PhasorWindow, OpensBesideTheWindowTurnsWithTheRotorAndTellsItsAngles) {
     EXPECT_FALSE(view()->isVisible());
 }
 
+// Every text of the view lies whole inside it, in every language, winding
+// and zoom, the flux's line too; the text grows with the zoom.
+TEST_F(PhasorWindow, EveryTextLiesWithinTheViewAtEveryZoomAndLanguage) {
+    view()->toggle();
+    for (const char* code : {"it", "en", "de", "fr", "es"}) {
+        Language language{QLatin1String(code)};
+        for (int zoom : {100, 200, 300}) {
+            w->presenter().setZoom(zoom);
+            for (int mode = 0; mode < kWindingCount; ++mode) {
+                SCOPED_TRACE(testing::Message() << code << " zoom " << zoom << " mode " << mode);
+                OptionButton* const modes[] = {w->Opt0, w->Opt1, w->Opt2, w->Opt3, w->Opt4, w->Opt5, w->Opt6, w->Opt7};
+                modes[mode]->click();
+                w->setFlux(mode < 2);
+                w->state.Speed = 10;
+                w->state.PitchOffset = -37;  // the turn's sum line: "E0 − E1  −23°  22,95 mV"
+                run(5);
+                const QFontMetricsF fm(view()->textFont());
+                EXPECT_NEAR(view()->textFont().pixelSize(), 13 * w->client->scale(), 1);
+                const auto texts = view()->texts();
+                ASSERT_GE(texts.size(), 4u);
+                for (const PhasorView::PlacedText& t : texts) {
+                    QRectF box;
+                    if (t.wrap > 0) box = fm.boundingRect(QRectF(t.at, QSizeF(t.wrap, 1e6)), Qt::TextWordWrap, t.text);
+                    else box = QRectF(t.at.x(), t.at.y() - fm.ascent(), fm.horizontalAdvance(t.text), fm.height());
+                    EXPECT_TRUE(QRectF(view()->rect()).contains(box))
+                        << t.text.toStdString() << " at " << box.x() << "," << box.y() << " " << box.width() << "x"
+                        << box.height() << " in " << view()->width() << "x" << view()->height();
+                }
+            }
+        }
+        w->presenter().setZoom(100);
+    }
+    w->setFlux(false);
+}
+
+// In "Spira" with F on, the view shows the flux linked by the turn, which
+// falls as the turn narrows.
+TEST_F(PhasorWindow, ShowsTheFluxLinkedByTheTurn) {
+    view()->toggle();
+    w->Opt1->click();
+    w->state.Speed = 10;
+    run(5);
+    EXPECT_FALSE(view()->lines().join(u' ').contains(QStringLiteral("Φ")));
+    w->setFlux(true);
+    run(5);
+    const auto fluxLine = [this] {
+        const QStringList text = view()->lines();
+        return text.isEmpty() ? QString() : text.back();
+    };
+    ASSERT_TRUE(fluxLine().startsWith(QStringLiteral("Φ  +90°  "))) << fluxLine().toStdString();
+    EXPECT_TRUE(fluxLine().endsWith(QStringLiteral(" mV·s")));
+    const auto value = [&] { return QLocale().toDouble(fluxLine().section(u' ', -2, -2)); };
+    const double full = value();
+    EXPECT_NEAR(full, 1.96, 0.01);
+    for (int i = 0; i < 10; ++i) w->Btleft->click();
+    run(5);
+    EXPECT_LT(value(), full - 0.1) << fluxLine().toStdString();
+    EXPECT_TRUE(view()->accessibleDescription().contains(fluxLine()));
+    w->setFlux(false);
+}
+
+// Its keys, with the view clicked, copy the view's picture as the scene's is copied.
+TEST_F(PhasorWindow, CopiesItsOwnPictureWhenActive) {
+    view()->toggle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
+    view()->activateWindow();
+    if (!QTest::qWaitForWindowActive(view())) GTEST_SKIP() << "no window activation on this platform";
+    w->commands().run(Command::CopyImage);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), view()->picture().size());
+    // Closed, it holds no keys: the scene's picture again.
+    view()->toggle();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    w->commands().run(Command::CopyImage);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->exporter().sceneImage().size());
+}
+
 // In every palette and at two scales the arrows stand in the traces' mapped colours.
 TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
     view()->toggle();
@@ -269,6 +424,54 @@ TEST_F(PhasorWindow, DrawsInThePalettesColoursAtTheScenesScale) {
                              .arg(qEnvironmentVariable("VELMORIN_PHYSICS_GRABS"), paletteName(p))
                              .arg(zoom));
         }
+}
+
+// The lone conductor is read as at full pitch: the span last set in "Spira"
+// moves neither its needle nor its one arrow, which equals the needle.
+TEST_F(Physics, TheConductorsNeedleDoesNotFollowTheTurnsSpan) {
+    w->Opt0->click();
+    w->state.Speed = 10;
+    for (double theta : kAngles) {
+        SCOPED_TRACE(theta);
+        w->state.RotorAngle = theta;
+        w->state.PitchOffset = 0;
+        w->SignalStep();
+        const float fullPitch = w->Line1->x2();
+        for (int32_t pitch : {-120, -61, -4, 100, 246}) {
+            w->state.PitchOffset = pitch;
+            w->SignalStep();
+            EXPECT_FLOAT_EQ(w->Line1->x2(), fullPitch) << pitch;
+            const PhasorSet s = phasors(0, theta, 10, pitch, 123.375);
+            ASSERT_EQ(s.count, 1);
+            const double millivolts = std::asin((w->Line1->x2() - w->Line1->x1()) / 4000.0) * 100;
+            EXPECT_NEAR(s.phasor[0].at.imag(), millivolts, 1e-3) << pitch;
+        }
+    }
+    // The turn's own needle does follow its span.
+    w->Opt1->click();
+    w->state.RotorAngle = 2.5;
+    w->state.PitchOffset = 0;
+    w->SignalStep();
+    const float wide = w->Line1->x2();
+    w->state.PitchOffset = -61;
+    w->SignalStep();
+    EXPECT_NE(w->Line1->x2(), wide);
+}
+
+// With F on, the strip names the flux's scale beside the time base.
+TEST_F(Physics, TheStripNamesTheFluxScale) {
+    w->Opt4->click();
+    const QString flux = fluxScaleText(kFluxPerDiv);
+    EXPECT_EQ(fluxScaleText(0.1, QLocale(QLocale::Italian)), QStringLiteral("0,1 u·s/div"));
+    EXPECT_EQ(fluxScaleText(0.1, QLocale::c()), QStringLiteral("0.1 u·s/div"));
+    EXPECT_FALSE(w->instruments().scopeScaleReadout().contains(flux));
+    w->setFlux(true);
+    EXPECT_EQ(w->instruments().scopeScaleReadout(), scaleReadout(1) + QStringLiteral("   ") + flux);
+    w->setTimeBase(2);
+    EXPECT_TRUE(w->instruments().scopeScaleReadout().startsWith(QStringLiteral("1 s/div")));
+    EXPECT_TRUE(w->instruments().scopeScaleReadout().endsWith(flux));
+    w->setFlux(false);
+    EXPECT_FALSE(w->instruments().scopeScaleReadout().contains(flux));
 }
 
 // The three time bases, through the held steps a teacher takes: points per

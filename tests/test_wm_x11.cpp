@@ -123,6 +123,55 @@ TEST(PhasorViewUnderWindowManager, StaysOnTheScreenThroughZoomAndFullScreen) {
     EXPECT_EQ(app.close(), 0);
 }
 
+// Full screen left with Esc, the view opened beside the window, then F11: the
+// grown view moves back onto the screen.
+TEST(PhasorViewUnderWindowManager, ReopenedAfterFullScreenMovesBackOnTheScreenWithF11) {
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) GTEST_SKIP() << "openbox missing";
+    XServer server(1920, 1080);
+    ASSERT_TRUE(server.ok());
+    WindowManager wm(server);
+    ASSERT_TRUE(wm.running());
+    RunningProgram app(server, QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"));
+    ASSERT_TRUE(app.waitForWindow()) << app.output().toStdString();
+    const QRect screen(0, 0, 1920, 1080);
+    QRect frame;
+    ASSERT_TRUE(frameSettlesInside(app, screen, &frame));
+    app.click(500, 40);
+    const QString title = QStringLiteral("Diagramma dei fasori");
+    const auto grownOnScreen = [&](const char* when) {
+        EXPECT_TRUE(coversTheScreen(app, screen)) << when;
+        const QDeadlineTimer deadline(8000);
+        QRect view;
+        do {
+            QThread::msleep(300);
+            view = app.frameGeometryOf(title);
+        } while (!(screen.contains(view) && view.width() > 600) && !deadline.hasExpired());
+        EXPECT_GT(view.width(), 600) << when << ", grown with the scene: " << show(view);
+        EXPECT_TRUE(screen.contains(view)) << when << ": " << show(view);
+    };
+    // Full screen and back, then the view opened for the first time.
+    app.key(QStringLiteral("F11"));
+    EXPECT_TRUE(coversTheScreen(app, screen));
+    app.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
+    app.key(QStringLiteral("v"));
+    ASSERT_TRUE(app.waitForTitle(title));
+    QThread::msleep(500);
+    app.key(QStringLiteral("F11"));
+    grownOnScreen("opened after full screen");
+    // Back, closed and opened again beside the window, then full screen once more.
+    app.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(frameSettlesInside(app, screen, &frame));
+    app.key(QStringLiteral("v"));
+    QThread::msleep(500);
+    app.key(QStringLiteral("v"));
+    ASSERT_TRUE(app.waitForTitle(title));
+    QThread::msleep(500);
+    app.key(QStringLiteral("F11"));
+    grownOnScreen("reopened");
+    EXPECT_EQ(app.close(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, UnderWindowManager,
                          ::testing::Values(Case{1920, 1080, "2", "100"}, Case{1920, 1080, "1.5", "100"},
                                            Case{1920, 1080, "1", "300"}, Case{1280, 800, "1", "100"},

@@ -937,20 +937,28 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
         <translation>Zeigerdiagramm</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, Rotorwinkel %2: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>Rotorwinkel %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>senkrecht: Anzeige des Messgeräts</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>senkrecht: Wert der Kurven</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>elektrischer Winkel %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sin θ, sin(θ ± 120°), sin(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>Die Spulen sind schematisch gezeichnet; die Kurven sind %1: In einem Standbild zeigt die Lage einer Spule nicht ihre Phase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, elektrischer Winkel %2: </translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1010,10 @@ Taste: %1; mit &quot;Hold&quot; geht %2 einen Schritt weiter</translation>
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

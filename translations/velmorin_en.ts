@@ -937,20 +937,28 @@ Key: %1</translation>
         <translation>Phasor diagram</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, rotor angle %2: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>rotor angle %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>vertical: the meter&apos;s reading</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>vertical: the traces&apos; value</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>electrical angle %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sin θ, sin(θ ± 120°), sin(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>The coils are drawn as a schematic; the traces are %1: in a still picture a coil&apos;s place does not give its phase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, electrical angle %2: </translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1010,10 @@ Key: %1</translation>
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

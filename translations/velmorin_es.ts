@@ -937,20 +937,28 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
         <translation>Diagrama fasorial</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, ángulo del rotor %2: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>ángulo del rotor %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>vertical: lectura del instrumento</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>vertical: valor de las trazas</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>ángulo eléctrico %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sen θ, sen(θ ± 120°), sen(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>Las bobinas se dibujan como un esquema; las trazas son %1: en una imagen fija, la posición de una bobina no indica su fase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, ángulo eléctrico %2: </translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1010,10 @@ Tecla: %1; con &quot;Hold&quot;, %2 avanza un paso</translation>
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

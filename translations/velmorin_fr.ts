@@ -937,20 +937,28 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
         <translation>Diagramme de Fresnel</translation>
     </message>
     <message>
-        <source>%1, angolo del rotore %2: </source>
-        <translation>%1, angle du rotor %2&#xa0;: </translation>
-    </message>
-    <message>
-        <source>angolo del rotore %1°</source>
-        <translation>angle du rotor %1°</translation>
-    </message>
-    <message>
         <source>verticale: lettura dello strumento</source>
         <translation>verticale&#xa0;: lecture de l&apos;appareil de mesure</translation>
     </message>
     <message>
         <source>verticale: valore delle tracce</source>
         <translation>verticale&#xa0;: valeur des traces</translation>
+    </message>
+    <message>
+        <source>angolo elettrico %1°</source>
+        <translation>angle électrique %1°</translation>
+    </message>
+    <message>
+        <source>sin θ, sin(θ ± 120°), sin(θ + 90°)</source>
+        <translation>sin θ, sin(θ ± 120°), sin(θ + 90°)</translation>
+    </message>
+    <message>
+        <source>Le bobine sono disegnate come uno schema; le tracce sono %1: in un&apos;immagine ferma il posto di una bobina non ne dà la fase.</source>
+        <translation>Les bobines sont dessinées en schéma&#xa0;; les courbes sont %1&#xa0;: sur une image figée, la place d&apos;une bobine ne donne pas sa phase.</translation>
+    </message>
+    <message>
+        <source>%1, angolo elettrico %2: </source>
+        <translation>%1, angle électrique %2&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1010,10 @@ Touche&#xa0;: %1&#xa0;; avec &quot;Hold&quot;, %2 avance d&apos;un pas</translat
     <message>
         <source>%1/div   %2 u/div</source>
         <translation>%1/div   %2 u/div</translation>
+    </message>
+    <message>
+        <source>%1 u·s/div</source>
+        <translation>%1 u·s/div</translation>
     </message>
 </context>
 <context>

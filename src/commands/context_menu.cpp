@@ -56,6 +56,7 @@ void Commands::addTimeBases(QMenu* menu) {
 QMenu* Commands::buildContextMenu() {
     auto* menu = new QMenu(&w_);
     menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setToolTipsVisible(true);
     menu->setFont(window_.sceneFont());
     std::vector<const CommandRow*> items;
     for (const CommandRow& row : table_)

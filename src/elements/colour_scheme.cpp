@@ -24,6 +24,8 @@ Colour ColourScheme::map(Colour c, ColourUse use) const {
     }
 }
 
+QColor ColourScheme::coil(int index) const { return QColor::fromRgb(QRgb(paletteRow(palette).coils[index])); }
+
 QColor textBacking(QColor text) {
     const QRgb t = text.rgb();
     return contrastRatio(t, qRgb(0, 0, 0)) >= contrastRatio(t, qRgb(255, 255, 255)) ? QColor(Qt::black)

@@ -16,6 +16,8 @@ struct ColourScheme {
     Colour map(Colour c, ColourUse use) const;
     // Trace width in thin-line widths.
     int traceWidth() const { return paletteRow(palette).traceWidth; }
+    // The phasor view's arrow of hub coil 3, 4 or 5 (index 0 to 2).
+    QColor coil(int index) const;
     bool backsTextOnPictures() const { return paletteRow(palette).backsText; }
     bool operator==(const ColourScheme&) const = default;
 };

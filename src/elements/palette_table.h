@@ -34,20 +34,48 @@ struct PaletteRow {
     // Text standing on a picture (the field image, a canvas) stands on a
     // backing of its own.
     bool backsText;
+    // The phasor view's arrows of hub coils 3, 4 and 5, 0xRRGGBB: apart from
+    // the three traces, which are other things on the oscilloscope.
+    uint32_t coils[3];
 };
 
 inline constexpr PaletteRow kPalettes[] = {
-    {Palette::Classic, "classic", QT_TRANSLATE_NOOP("Form1", "Classici"),
-     QT_TRANSLATE_NOOP("CommandLine", "classici, il predefinito"), 0xFF0000, 0x00FF00, 0x0000FF, 0, 1, false},
+    {Palette::Classic,
+     "classic",
+     QT_TRANSLATE_NOOP("Form1", "Classici"),
+     QT_TRANSLATE_NOOP("CommandLine", "classici, il predefinito"),
+     0xFF0000,
+     0x00FF00,
+     0x0000FF,
+     0,
+     1,
+     false,
+     {0xD06000, 0xA000A0, 0x000000}},
     // Dark enough for 4.5 : 1 on the scope's pale yellow, on white and on the green coils.
-    {Palette::Projector, "projector", QT_TRANSLATE_NOOP("Form1", "Per il proiettore"),
-     QT_TRANSLATE_NOOP("CommandLine", "per il proiettore"), 0xA00000, 0x006400, 0x0000C0,
-     usesOf({ColourUse::Stroke, ColourUse::Trace, ColourUse::Fill}), 2, true},
+    {Palette::Projector,
+     "projector",
+     QT_TRANSLATE_NOOP("Form1", "Per il proiettore"),
+     QT_TRANSLATE_NOOP("CommandLine", "per il proiettore"),
+     0xA00000,
+     0x006400,
+     0x0000C0,
+     usesOf({ColourUse::Stroke, ColourUse::Trace, ColourUse::Fill}),
+     2,
+     true,
+     {0xA05000, 0x800080, 0x000000}},
     // Red-orange, teal and violet stay apart for protan, deutan and tritan eyes
     // and keep 3 : 1 on the scope's pale yellow and the rotor view's grey.
-    {Palette::Colorblind, "colorblind", QT_TRANSLATE_NOOP("Form1", "Per chi confonde i colori"),
-     QT_TRANSLATE_NOOP("CommandLine", "per chi confonde i colori"), 0xF03000, 0x006060, 0xC030F0,
-     usesOf({ColourUse::Back, ColourUse::Stroke, ColourUse::Trace, ColourUse::Fill}), 1, true},
+    {Palette::Colorblind,
+     "colorblind",
+     QT_TRANSLATE_NOOP("Form1", "Per chi confonde i colori"),
+     QT_TRANSLATE_NOOP("CommandLine", "per chi confonde i colori"),
+     0xF03000,
+     0x006060,
+     0xC030F0,
+     usesOf({ColourUse::Back, ColourUse::Stroke, ColourUse::Trace, ColourUse::Fill}),
+     1,
+     true,
+     {0x00A080, 0x000090, 0x000000}},
 };
 
 constexpr const PaletteRow& paletteRow(Palette p) {

@@ -32,8 +32,8 @@ namespace {
 // The needle's reading at a rotor angle, mV: the tick's signals worked out
 // again from the state it left.
 double needleReading(const WindowState& state, double angle, double speed) {
-    const Signals s = conductorSignals(angle, state.PitchOffset, state.PolePitch);
-    return meterReading(s.E[0] - s.E[1], speed, windingFacts(state.WindingMode).conductor);
+    const bool conductor = windingFacts(state.WindingMode).conductor;
+    return meterReading(meterValue(angle, state.PitchOffset, state.PolePitch, conductor), speed, conductor);
 }
 
 // The flux linked where the needle reads e = -dPhi/dt, mV x s. The reading is
@@ -91,7 +91,9 @@ QImage Exporter::sceneImage() const {
     return image;
 }
 
-void Exporter::copyImage() { QGuiApplication::clipboard()->setImage(sceneImage()); }
+void Exporter::copyImage() { copyImage(sceneImage()); }
+
+void Exporter::copyImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
 
 bool Exporter::saveImage(const QString& path, const QImage& image) {
     QByteArray png;
@@ -134,7 +136,10 @@ bool Exporter::exportTraces(const QString& path, const QByteArray& csv) {
 
 void Exporter::saveImageAs() {
     // The picture of the instant the user asked at; the animation runs on meanwhile.
-    const QImage image = sceneImage();
+    saveImageAs(sceneImage());
+}
+
+void Exporter::saveImageAs(const QImage& image) {
     const QString path = askSavePath(QCoreApplication::translate("Export", "Salva immagine"), QStringLiteral("png"),
                                      QCoreApplication::translate("Export", "Immagine PNG (*.png)"),
                                      QStandardPaths::PicturesLocation);

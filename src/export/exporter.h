@@ -31,12 +31,14 @@ public:
 
     QImage sceneImage() const;
     void copyImage();
+    void copyImage(const QImage& image);  // another picture, as the scene's
     // The oscilloscope's traces or, where the meter shows the voltage, its record.
     QByteArray tracesCsv() const;
     // Write without a dialog; false, and an Italian message shown, on failure.
     bool saveImage(const QString& path, const QImage& image);
     bool exportTraces(const QString& path, const QByteArray& csv);
-    void saveImageAs();     // through the save dialog
+    void saveImageAs();  // through the save dialog
+    void saveImageAs(const QImage& image);
     void exportTracesAs();  // through the save dialog
     // The current sweep as plotted, since the winding, gain, coupling or time
     // base last changed.

@@ -5,6 +5,7 @@
 #include "induction/flux_math.h"
 #include "scope/scope_math.h"
 #include "windings/winding_math.h"
+#include "windings/winding_table.h"
 
 namespace {
 // Dashes of 4 px and gaps of 4 px along the sweep: unlike any solid trace.
@@ -23,9 +24,13 @@ void FluxTrace::restart() {
 }
 
 void FluxTrace::formEvent(FormEvent event, const FormView& view) {
-    if (event == FormEvent::Flux) setShown(view.flux);
+    // Drawn only where a screen shows: in "Conduttore" and "Spira" the flux is the phasor view's.
+    if (event == FormEvent::Flux || event == FormEvent::Mode || event == FormEvent::Loaded)
+        shown_ = view.flux && windingFacts(view.state.WindingMode).scope();
     // A new screen or another winding: no dash joins the old curve.
-    if (event == FormEvent::SweepWrap || event == FormEvent::Mode || event == FormEvent::Loaded) restart();
+    if (event == FormEvent::Flux || event == FormEvent::SweepWrap || event == FormEvent::Mode ||
+        event == FormEvent::Loaded)
+        restart();
 }
 
 void FluxTrace::tracePlotted(int channel, float x, float, const FormView& view) {

@@ -10,8 +10,8 @@ class Panel;
 class FluxTrace final : public FormListener {
 public:
     explicit FluxTrace(Panel* screen);
-    // Off at the start, then as the window tells (Flux); what is drawn stays
-    // until the sweep clears the screen.
+    // Off at the start, then as the window tells (Flux), where a screen shows;
+    // what is drawn stays until the sweep clears the screen.
     void setShown(bool on);
     bool shown() const { return shown_; }
     void formEvent(FormEvent event, const FormView& view) override;

@@ -26,4 +26,16 @@ ChannelFlux channelFlux(int mode, double rotorAngle) {
     return f;
 }
 
+Phasor meterFlux(int mode, double rotorAngle, int32_t pitchOffset, double polePitch) {
+    // At speed 1 the reading is per unit of speed, and so is the rate.
+    const PhasorSet s = phasors(mode, rotorAngle, 1, pitchOffset, polePitch);
+    const Phasor& reading = s.phasor[s.count - 1];
+    const Complex flux = Complex(0, 1) * reading.at / electricalRate(1, windingFacts(mode).poles);
+    return {"Φ", reading.colour, flux, false, phaseDegrees(flux, s.reference), true};
+}
+
+double meterFluxFullScale(int mode) {
+    return phasors(mode, 0, 10, 0, polePitch(8)).fullScale / electricalRate(10, windingFacts(mode).poles);
+}
+
 float fluxTop(double flux, float axisY) { return float(axisY - flux / kFluxPerDiv * kScopeDivY); }

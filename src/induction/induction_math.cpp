@@ -22,6 +22,11 @@ Signals conductorSignals(double rotorAngle, int32_t pitchOffset, double polePitc
     return s;
 }
 
+double meterValue(double rotorAngle, int32_t pitchOffset, double polePitch, bool conductor) {
+    const Signals s = conductorSignals(rotorAngle, conductor ? 0 : pitchOffset, polePitch);
+    return s.E[0] - s.E[1];
+}
+
 TerminalCaptions terminalCaptions(double hubSum) {
     if (hubSum < 0) return {"+", "-"};
     return {"-", "+"};

@@ -15,6 +15,10 @@ struct Signals {
 };
 Signals conductorSignals(double rotorAngle, int32_t pitchOffset, double polePitch);
 
+// What the needle is handed: the turn's E(0) − E(1), and for the lone
+// conductor its own voltage as at full pitch, whatever span the turn was given.
+double meterValue(double rotorAngle, int32_t pitchOffset, double polePitch, bool conductor);
+
 // Terminal signs of the hub winding (mode 6) by the sign of the series voltage.
 struct TerminalCaptions {
     const char* po1;

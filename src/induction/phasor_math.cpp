@@ -68,19 +68,23 @@ PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset
     if (facts.meter) {
         s.meter = true;
         perCount = meterReading(1, speed, facts.conductor);
-        const Sides turn = sides(pitchOffset, polePitch);
+        const Sides turn = sides(facts.conductor ? 0 : pitchOffset, polePitch);
         const Complex e0 = turn.E[0], e1 = turn.E[1];
-        add("E0", PhasorColour::L1, e0, false);
-        add("E1", PhasorColour::L3, e1, false);
-        add("E0 − E1", PhasorColour::Reading, e0 - e1, true);
+        if (facts.conductor) {
+            add("E0", PhasorColour::L1, e0 - e1, true);
+        } else {
+            add("E0", PhasorColour::L1, e0, false);
+            add("E1", PhasorColour::L3, e1, false);
+            add("E0 − E1", PhasorColour::Reading, e0 - e1, true);
+        }
         s.fullScale = meterReading(2 * std::abs(e0), 10, facts.conductor);
     } else if (facts.hubWinding()) {
         const double turn = facts.hub == Hub::Generator ? -1 : 1;
         const HubCoils h = hubCoils();
         const Complex c3 = turn * h.c3, c4 = -turn * h.c4, c5 = turn * h.c5;
-        add("B3", PhasorColour::L1, c3, false);
-        add("−B4", PhasorColour::L3, c4, false);
-        add("B5", PhasorColour::Reading, c5, false);
+        add("B3", PhasorColour::Coil3, c3, false);
+        add("−B4", PhasorColour::Coil4, c4, false);
+        add("B5", PhasorColour::Coil5, c5, false);
         add("L2", PhasorColour::L2, c3 + c4 + c5, true);
         s.fullScale = std::abs(channelAmplitudes(mode).z[1]) * 10 * traceVolts(1, 1);
     } else {

@@ -9,19 +9,20 @@
 
 using Complex = std::complex<double>;
 
-// Which colour a phasor is drawn in: a trace's or the reading's.
-enum class PhasorColour { L1, L2, L3, Reading };
+// Which colour a phasor is drawn in: a trace's, the reading's or a hub coil's.
+enum class PhasorColour { L1, L2, L3, Reading, Coil3, Coil4, Coil5 };
 
 struct Phasor {
     const char* name;  // a symbol, the same in every language (UTF-8)
     PhasorColour colour;
-    Complex at;   // now, in the instrument's units
-    bool sum;     // the sum (or difference) of the others
-    int degrees;  // against the rotor angle, whatever the speed (see phaseDegrees)
+    Complex at;         // now, in the instrument's units
+    bool sum;           // the sum (or difference) of the others
+    int degrees;        // against the rotor angle, whatever the speed (see phaseDegrees)
+    bool flux = false;  // a flux linkage, in the instrument's units times seconds
 };
 
 struct PhasorSet {
-    Phasor phasor[4] = {};
+    Phasor phasor[5] = {};
     int count = 0;
     bool meter = false;     // units: mV of the meter, else u of the oscilloscope
     double fullScale = 1;   // the longest phasor at the highest speed, for a fixed drawing scale
@@ -37,7 +38,8 @@ struct ChannelAmplitudes {
 ChannelAmplitudes channelAmplitudes(int mode);
 
 // The phasors of a winding mode at a rotor angle and speed; pitchOffset and
-// polePitch place the second side of the single turn.
+// polePitch place the second side of the single turn. The lone conductor is
+// one arrow, its own voltage as at full pitch: the needle's reading.
 PhasorSet phasors(int mode, double rotorAngle, double speed, int32_t pitchOffset, double polePitch);
 
 // Angle of a phasor against the reference, in whole degrees within (-180, 180].

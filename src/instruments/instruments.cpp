@@ -26,13 +26,14 @@ void Instruments::formEvent(FormEvent event, const FormView& view) {
     switch (event) {
     case FormEvent::Loaded:
         showWinding(view.state.WindingMode);
-        legend_.showScale(view.gain, view.timeBase);
+        legend_.showScale(view.gain, view.timeBase, view.flux);
         showReadouts(view);
         break;
     case FormEvent::Mode: showWinding(view.state.WindingMode); break;
-    case FormEvent::Gain: legend_.showScale(view.gain, view.timeBase); break;
+    case FormEvent::Gain:
+    case FormEvent::Flux: legend_.showScale(view.gain, view.timeBase, view.flux); break;
     case FormEvent::TimeBase:
-        legend_.showScale(view.gain, view.timeBase);
+        legend_.showScale(view.gain, view.timeBase, view.flux);
         // The screen was cleared: readings of what it showed go with it, held or not.
         for (TraceHistory& h : traces_) h = TraceHistory{};
         showReadouts(view);

@@ -5,6 +5,7 @@
 #include "elements/elements.h"
 #include "elements/instrument_colours.h"
 #include "elements/readout.h"
+#include "induction/flux_math.h"
 #include "scope/scope_readout_math.h"
 #include "windings/winding_table.h"
 
@@ -60,8 +61,9 @@ void ScopeLegend::show(const WindingFacts& winding) {
     phaseReading->focusWidget()->setVisible(winding.shows(1));
 }
 
-void ScopeLegend::showScale(int gain, const TimeBase& timeBase) {
-    scaleLabel->setCaption(scaleReadout(gain, QLocale(), timeBase));
+void ScopeLegend::showScale(int gain, const TimeBase& timeBase, bool flux) {
+    const QString scale = scaleReadout(gain, QLocale(), timeBase);
+    scaleLabel->setCaption(flux ? scale + QStringLiteral("   ") + fluxScaleText(kFluxPerDiv) : scale);
 }
 
 void ScopeLegend::showReadings(const ScopeReadings& r) {

@@ -21,7 +21,8 @@ public:
     explicit ScopeLegend(ClientArea* root);
     // The strips show with the screen, a channel's legend with its trace.
     void show(const WindingFacts& winding);
-    void showScale(int gain, const TimeBase& timeBase);
+    // flux: the flux's scale too, after the time base and the gain's.
+    void showScale(int gain, const TimeBase& timeBase, bool flux);
     void showReadings(const ScopeReadings& r);
 
     Panel* head = nullptr;  // above the screen

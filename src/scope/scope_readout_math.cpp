@@ -57,6 +57,10 @@ QString divisionTime(const TimeBase& timeBase, const QLocale& locale) {
 
 }  // namespace
 
+QString fluxScaleText(double perDiv, const QLocale& locale) {
+    return QCoreApplication::translate("Scope", "%1 u·s/div").arg(locale.toString(perDiv, 'g', 2));
+}
+
 QString timeBaseText(const TimeBase& timeBase, const QLocale& locale) {
     return divisionTime(timeBase, locale) + QStringLiteral("/div");
 }

@@ -20,6 +20,9 @@ QString phaseReadout(const ScopeReadings& r, const QLocale& locale = QLocale());
 
 // Time base and vertical scale for a gain of 1, 2 or 10: "200 ms/div   0,5 u/div".
 QString scaleReadout(int gain, const QLocale& locale = QLocale(), const TimeBase& timeBase = kTimeBase);
+// The flux's scale of perDiv u·s a division, on the strip beside the time
+// base: "0,1 u·s/div".
+QString fluxScaleText(double perDiv, const QLocale& locale = QLocale());
 // The time base as a scale: "200 ms/div", "1 s/div".
 QString timeBaseText(const TimeBase& timeBase, const QLocale& locale = QLocale());
 // Every time base of kTimeBases by its division, as the key help names them:

@@ -69,8 +69,9 @@ void Speech::tellRotor(int mode) { describePanel(panels_.rotor, windingFacts(mod
 
 void Speech::tellMeter(const WindowState& state) {
     // The needle's own reading: the tick's signals worked out again from the state it left.
-    const Signals s = conductorSignals(state.RotorAngle, state.PitchOffset, state.PolePitch);
-    tellMeter(meterReading(s.E[0] - s.E[1], state.Speed, windingFacts(state.WindingMode).conductor));
+    const bool conductor = windingFacts(state.WindingMode).conductor;
+    tellMeter(meterReading(::meterValue(state.RotorAngle, state.PitchOffset, state.PolePitch, conductor), state.Speed,
+                           conductor));
 }
 
 void Speech::tellMeter(double value) {

@@ -10,7 +10,7 @@
 #include "speech/speech.h"
 #include "window/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -38,6 +38,8 @@ bool sized(const Form1& f) { return !f.presenter().fullScreen(); }
 const char* notFullScreen() { return QT_TRANSLATE_NOOP("Menu", "non a schermo intero"); }
 // Why a zoom step back is greyed.
 const char* smallest(const Form1& f) { return sized(f) ? QT_TRANSLATE_NOOP("Menu", "già al 100 %") : notFullScreen(); }
+// The phasor view holds the keys (a tool window counts as active with its parent: not that).
+bool viewHasKeys(const Form1& f) { return QApplication::activeWindow() == f.phasorView(); }
 
 // A new command is one row here, with its texts in the translations.
 std::vector<CommandRow> makeTable() {
@@ -116,8 +118,7 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::Flux, .keys = {plain(Qt::Key_F)}, .keyText = QT_TRANSLATE_NOOP("Keys", "F"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Flusso concatenato"),
          .help = QT_TRANSLATE_NOOP("Keys", "il flusso concatenato accanto alla tensione, di nuovo per toglierlo"),
-         .menuGroup = 12, .enabled = [](const Form1& f) { return f.Pc7->visible(); },
-         .run = [](Form1& f) { f.setFlux(!f.flux()); },
+         .menuGroup = 12, .run = [](Form1& f) { f.setFlux(!f.flux()); },
          .checked = [](const Form1& f) { return f.flux(); }, .heardAt = scopeSettings},
         {.command = Command::TimeBase, .keys = {plain(Qt::Key_T)}, .keyText = QT_TRANSLATE_NOOP("Keys", "T"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Base dei tempi"),
@@ -135,12 +136,19 @@ std::vector<CommandRow> makeTable() {
         {.command = Command::CopyImage, .keys = {KeyChord{Qt::Key_C, kCtrl}},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+C"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Copia immagine"), .help = QT_TRANSLATE_NOOP("Keys", "copia l'immagine"),
-         .menuGroup = 20, .run = [](Form1& f) { f.exporter().copyImage(); }},
+         .menuGroup = 20, .run = [](Form1& f) {
+             // Its keys from the phasor view, clicked: its picture.
+             if (viewHasKeys(f)) f.exporter().copyImage(f.phasorView()->picture());
+             else f.exporter().copyImage();
+         }},
         {.command = Command::SaveImage, .keys = {anywhere(Qt::Key_S, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+S"),
          .menu = QT_TRANSLATE_NOOP("Menu", "Salva immagine…"),
          .help = QT_TRANSLATE_NOOP("Keys", "salva l'immagine (PNG)"),
-         .menuGroup = 21, .run = [](Form1& f) { f.exporter().saveImageAs(); }, .dialog = true},
+         .menuGroup = 21, .run = [](Form1& f) {
+             if (viewHasKeys(f)) f.exporter().saveImageAs(f.phasorView()->picture());
+             else f.exporter().saveImageAs();
+         }, .dialog = true},
         {.command = Command::ExportTraces, .keys = {anywhere(Qt::Key_E, kCtrl)},
          .keyText = QT_TRANSLATE_NOOP("Keys", "Ctrl+E"), .menu = QT_TRANSLATE_NOOP("Menu", "Esporta tracce…"),
          .help = QT_TRANSLATE_NOOP("Keys", "esporta le tracce dell'oscilloscopio o le letture dello strumento (CSV)"),

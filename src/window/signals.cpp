@@ -27,7 +27,7 @@ void Form1::SignalStep() {
         Po2->setCaption(QLatin1String(m.po2));
     }
     if (state.WindingMode < 2) {
-        MoveNeedle(s.E[0] - s.E[1]);
+        MoveNeedle(meterValue(state.RotorAngle, state.PitchOffset, state.PolePitch, Opt0->value()));
         ShowPitch();
     }
 }

@@ -36,6 +36,8 @@ Form1::Form1(QString programDir, QWidget* parent)
     commands_ = new Commands(*this, *this, commandTable());
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture(256))));
     phasorView_ = new PhasorView(this);
+    phasorView_->setPictureActions([this](const QImage& image) { exporter_->copyImage(image); },
+                                   [this](const QImage& image) { exporter_->saveImageAs(image); });
     addListener(phasorView_);
     fluxTrace_ = std::make_unique<FluxTrace>(Pc7);
     addListener(fluxTrace_.get());
