@@ -24,6 +24,10 @@ void handBack(const QPointer<QWidget>& had, const QPointer<QWidget>& back) {
 }
 
 void takeKeys(QDialog* dialog) {
+    // A native dialog (Windows' own file dialog) stands behind a hidden Qt
+    // window that is never shown; activating that one would take the keys
+    // from the system's dialog, which gives them to its own name field.
+    if (dialog->testAttribute(Qt::WA_DontShowOnScreen)) return;
     dialog->raise();
     dialog->activateWindow();
 }

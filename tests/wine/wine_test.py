@@ -54,7 +54,7 @@ class Screen:
 
 def grab(env):
     """The whole screen as rows of (r, g, b)."""
-    ppm = subprocess.run(["import", "-display", env["DISPLAY"], "-window", "root", "ppm:-"],
+    ppm = subprocess.run(["import", "-display", env["DISPLAY"], "-window", "root", "-depth", "8", "ppm:-"],
                          capture_output=True, timeout=30, check=True).stdout
     fields, pos = [], 0
     while len(fields) < 4:
@@ -234,9 +234,12 @@ def main():
             start = rows.index([]) + 1 if [] in rows else len(rows)
             data = rows[start + 1:]
             numbers = all(r and all(c == "" or number(c) for c in r) for r in data)
-            check("the CSV reads back: Velmorin header, Trifase, columns of numbers",
-                  rows[0][0] == "Velmorin" and rows[1][1] == "Trifase" and len(data) >= 10 and numbers
-                  and len(rows[start]) == 4, f"{rows[:3]} ... {len(data)} rows")
+            head = rows[start] if start < len(rows) else []
+            check("the CSV reads back: Velmorin header, Trifase at speed 6, columns of numbers",
+                  rows[0][0] == "Velmorin" and rows[1][1] == "Trifase" and rows[2][1] == "6" and len(data) >= 10
+                  and numbers and all(len(r) == len(head) for r in data) and data[-1][-1] == "6"
+                  and [c for c in head if c.startswith(("L1 (", "L2 (", "L3 ("))],
+                  f"{rows[:3]} ... {head} ... {len(data)} rows, last {data[-1] if data else None}")
             for f in files:
                 os.remove(f)
 
