@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -24,9 +25,12 @@ constexpr QRgb kBackground = 0x204060;  // the compositor's, set in its configur
 constexpr QRgb kScopeScreen = 0xFFFFC0;
 constexpr int kWidth = 1920, kHeight = 1080;
 
+// weston on a private X display (x), or on its headless backend (no x): that
+// one has no input, and takes screenshots for weston-screenshooter only in
+// its debug mode.
 class Weston {
 public:
-    Weston(const XServer& x, const QString& runtime) : socket_(QStringLiteral("velmorin-test")) {
+    Weston(const XServer* x, const QString& runtime) : socket_(QStringLiteral("velmorin-test")) {
         QFile ini(runtime + QStringLiteral("/weston.ini"));
         if (ini.open(QIODevice::WriteOnly))
             ini.write(
@@ -34,15 +38,21 @@ public:
                 "locking=false\nanimation=none\nstartup-animation=none\n");
         ini.close();
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("DISPLAY"), x.display());
+        if (x) e.insert(QStringLiteral("DISPLAY"), x->display());
+        else e.remove(QStringLiteral("DISPLAY"));
         e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         e.remove(QStringLiteral("WAYLAND_DISPLAY"));
         weston_.setProcessEnvironment(e);
         weston_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        weston_.start(QStringLiteral("weston"),
-                      {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                       QStringLiteral("--width=%1").arg(kWidth), QStringLiteral("--height=%1").arg(kHeight),
-                       QStringLiteral("--socket=") + socket_, QStringLiteral("--config=") + ini.fileName()});
+        QStringList args{
+            x ? QStringLiteral("--backend=x11-backend.so") : QStringLiteral("--backend=headless-backend.so"),
+            QStringLiteral("--use-pixman"),
+            QStringLiteral("--width=%1").arg(kWidth),
+            QStringLiteral("--height=%1").arg(kHeight),
+            QStringLiteral("--socket=") + socket_,
+            QStringLiteral("--config=") + ini.fileName()};
+        if (!x) args << QStringLiteral("--debug");
+        weston_.start(QStringLiteral("weston"), args);
         const QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && weston_.state() != QProcess::NotRunning &&
                !QFile::exists(runtime + QLatin1Char('/') + socket_))
@@ -125,7 +135,7 @@ protected:
         ASSERT_TRUE(x.ok());
         ASSERT_TRUE(runtime.isValid() && home.isValid());
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        weston = std::make_unique<Weston>(x, runtime.path());
+        weston = std::make_unique<Weston>(&x, runtime.path());
         ASSERT_TRUE(weston->ok()) << "weston did not start";
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
@@ -286,5 +296,100 @@ TEST_P(AfterTheSaveDialog, TheKeysComeBackToTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windowed, AfterTheSaveDialog, ::testing::Values(false));
 INSTANTIATE_TEST_SUITE_P(DISABLED_FullScreen, AfterTheSaveDialog, ::testing::Values(true));
+
+// Under weston's headless backend, the compositor of a session with no
+// screen: the program starts, draws its scene, and starts in full screen
+// over the whole output, painted whole. Keys cannot be sent there; the
+// tests above take them through the X11 backend.
+struct HeadlessCase {
+    const char* name;
+    QStringList args;
+    bool fullScreen;
+};
+
+class OnHeadlessWeston : public ::testing::TestWithParam<HeadlessCase> {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"weston", "weston-screenshooter"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) GTEST_SKIP() << tool << " missing";
+        ASSERT_TRUE(runtime.isValid() && home.isValid() && shots.isValid());
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        weston = std::make_unique<Weston>(nullptr, runtime.path());
+        ASSERT_TRUE(weston->ok()) << "weston did not start";
+        env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+            env.remove(QLatin1String(v));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston->socket());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("HOME"), home.path());
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    // The output as weston-screenshooter writes it.
+    QImage shot() {
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.setWorkingDirectory(shots.path());
+        tool.start(QStringLiteral("weston-screenshooter"), {});
+        if (!tool.waitForFinished(kSettleMs)) tool.kill();
+        QDir dir(shots.path());
+        QImage image;
+        for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            image.load(dir.filePath(name));
+            dir.remove(name);
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir runtime, home, shots;
+    QProcessEnvironment env;
+    std::unique_ptr<Weston> weston;
+    QProcess program;
+};
+
+TEST_P(OnHeadlessWeston, TheSceneIsDrawnWhole) {
+    const HeadlessCase& c = GetParam();
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"), c.args);
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    // The window, drawn: its rotor view, a strip of many colours, at least 980 px wide.
+    QImage s;
+    QRect window;
+    const QDeadlineTimer deadline(kSettleMs);
+    do {
+        QThread::msleep(200);
+        s = shot();
+        window = s.isNull() ? QRect() : programOn(s);
+    } while ((window.width() < 980 || blackIn(s, window) > 0.2) && !deadline.hasExpired() &&
+             program.state() == QProcess::Running);
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+    ASSERT_FALSE(s.isNull()) << "weston-screenshooter gave no picture";
+    EXPECT_GE(window.width(), 980) << "the window on the output";
+    EXPECT_LT(blackIn(s, window), 0.2) << "painted whole";
+    QSet<QRgb> colours;
+    const int y = window.top() + window.height() / 4;
+    for (int x = window.left(); x <= window.right(); x += 2) colours.insert(s.pixel(x, y) & 0xFFFFFF);
+    EXPECT_GE(colours.size(), 20) << "the field picture across the rotor view";
+    if (c.fullScreen)  // sampled every 4 px
+        EXPECT_TRUE(window.topLeft() == QPoint(0, 0) && window.width() > kWidth - 4 && window.height() > kHeight - 4)
+            << "the whole output";
+    else EXPECT_LT(window.width(), kWidth) << "a window, not the whole output";
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, OnHeadlessWeston,
+                         ::testing::Values(HeadlessCase{"Windowed", {}, false},
+                                           HeadlessCase{"FullScreen", {QStringLiteral("--fullscreen")}, true},
+                                           HeadlessCase{"FullScreenInGerman",
+                                                        {QStringLiteral("--fullscreen"), QStringLiteral("--language"),
+                                                         QStringLiteral("de")},
+                                                        true}),
+                         [](const ::testing::TestParamInfo<HeadlessCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
