@@ -581,6 +581,10 @@
         <source>Fasi tra le tracce</source>
         <translation>Phasenverschiebung zwischen den Spuren</translation>
     </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Skala des verketteten Flusses</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

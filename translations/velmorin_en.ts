@@ -581,6 +581,10 @@
         <source>Fasi tra le tracce</source>
         <translation>Phase differences between the traces</translation>
     </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Flux linkage scale</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -581,6 +581,10 @@
         <source>Fasi tra le tracce</source>
         <translation>Desfases entre las trazas</translation>
     </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Escala del flujo concatenado</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

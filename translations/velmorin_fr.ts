@@ -581,6 +581,10 @@
         <source>Fasi tra le tracce</source>
         <translation>Déphasages entre les traces</translation>
     </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Échelle du flux embrassé</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
