@@ -149,6 +149,7 @@ TEST_F(Heard, TheFluxScaleIsReachedWithTabWhileTheFluxShows) {
     EXPECT_EQ(iface(flux)->text(QAccessible::Name), QStringLiteral("Scala del flusso concatenato, ") + scale);
     EXPECT_EQ(iface(flux)->text(QAccessible::Description), scale);
     EXPECT_TRUE(iface(flux)->state().focusable);
+    EXPECT_EQ(iface(flux)->role(), QAccessible::Notification) << "spoken as it shows, before F's focus";
     EXPECT_EQ(iface(flux)->valueInterface(), nullptr) << "read only";
     QAccessibleInterface* parent = iface(flux)->parent();
     ASSERT_NE(parent, nullptr);

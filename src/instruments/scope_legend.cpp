@@ -66,7 +66,9 @@ ScopeLegend::ScopeLegend(ClientArea* root) {
     Readout* flux =
         head->client()->add<Readout>(scaleLabel->left(), scaleLabel->top(), fluxScaleWidth_, scaleLabel->height(),
                                      QCoreApplication::translate("Form1", "Scala del flusso concatenato"), 0, 0);
-    flux->setAccessibleRole(QAccessible::Graphic);
+    // A notification: a screen reader speaks it as it shows, with F, before
+    // the oscilloscope's settings, whose words F's focus gives.
+    flux->setAccessibleRole(QAccessible::Notification);
     flux->setFocusable();
     flux->focusWidget()->setVisible(false);
     fluxReading = flux;
