@@ -141,7 +141,10 @@ TEST_F(Heard, TheFluxScaleIsReachedWithTabWhileTheFluxShows) {
     };
     const auto absent = std::ptrdiff_t(chain().size());
     EXPECT_EQ(place(flux), absent);
+    QWidget* phases = legend.phaseReading->focusWidget();
+    const QRect phasesBox = phases->geometry();
     w->setFlux(true);
+    EXPECT_FALSE(phases->geometry().intersects(flux->geometry())) << "the phases' focus ring keeps off it";
     ASSERT_LT(place(flux), std::ptrdiff_t(chain().size()));
     EXPECT_GT(place(flux), place(legend.phaseReading->focusWidget()));
     const QString scale = fluxScaleText(kFluxPerDiv);
@@ -156,6 +159,7 @@ TEST_F(Heard, TheFluxScaleIsReachedWithTabWhileTheFluxShows) {
     EXPECT_GE(parent->indexOfChild(iface(flux)), 0) << "in the tree";
     w->setFlux(false);
     EXPECT_FALSE(flux->isVisibleTo(w.form.get()));
+    EXPECT_EQ(phases->geometry(), phasesBox);
     w->Opt0->click();
     w->setFlux(true);
     EXPECT_FALSE(flux->isVisibleTo(w.form.get())) << "no oscilloscope, no scale of it";

@@ -94,6 +94,11 @@ void ScopeLegend::showScale(int gain, const TimeBase& timeBase, bool flux) {
     scaleLabel->setCaption(flux ? scale + QStringLiteral("   ") + fluxScale : scale);
     fluxReading->setValue(0, flux ? fluxScale : QString());
     fluxReading->focusWidget()->setVisible(flux);
+    // The phases' focus ring keeps off the flux's scale.
+    const float left = flux ? scaleLabel->left() + fluxScaleWidth_ + 2 : phaseLabel->left();
+    head->client()->placeChild(
+        phaseReading->focusWidget(),
+        ElementBox{left, phaseLabel->top(), phaseLabel->left() + phaseLabel->width() - left, phaseLabel->height()});
 }
 
 void ScopeLegend::showReadings(const ScopeReadings& r) {
