@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Verstärkung der Kurve: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>gesperrt durch &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

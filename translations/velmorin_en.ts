@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Trace gain: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>locked by &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Ganancia de la traza: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>bloqueado por &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

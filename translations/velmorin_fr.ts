@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Gain de la trace&#xa0;: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>bloqué par &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -117,6 +117,11 @@ public:
             if (!spoken.isEmpty()) return spoken;
             return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
         }
+        const QString why = button()->property(kGreyedReason).toString();
+        if (t == QAccessible::Description && !why.isEmpty() && !button()->isEnabled()) {
+            const QString tip = QAccessibleWidget::text(t);
+            return tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
+        }
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -343,6 +348,8 @@ void installSceneAccessibility() { QAccessible::installFactory(sceneFactory); }
 void setSpokenName(QWidget* w, const QString& name) { w->setProperty(kSpokenName, name); }
 
 void setGreyedReason(QAction* item, const QString& why) { item->setProperty(kGreyedReason, why); }
+
+void setGreyedReason(QWidget* control, const QString& why) { control->setProperty(kGreyedReason, why); }
 
 QAccessibleInterface* accessibleFor(Graphic* g) {
     unsigned& id = g->accessibleId();

@@ -23,6 +23,8 @@ void setSpokenName(QWidget* w, const QString& name);
 // A greyed menu item's reason, its description to assistive technology (Qt's
 // own item has none). Before the item joins its menu.
 void setGreyedReason(QAction* item, const QString& why);
+// A control's reason while it is greyed, added to its description.
+void setGreyedReason(QWidget* control, const QString& why);
 
 // Interface of a graphical element, made on first use and kept until the element goes.
 QAccessibleInterface* accessibleFor(Graphic* g);
