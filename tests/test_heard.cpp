@@ -5,9 +5,11 @@
 // the rotor's turning must not drown them in news.
 #include "commands/commands.h"
 #include "elements/readout.h"
+#include "induction/flux_math.h"
 #include "induction/induction_math.h"
 #include "instruments/instruments.h"
 #include "phasors/phasor_view.h"
+#include "scope/scope_readout_math.h"
 #include "speech/speech.h"
 #include "support.h"
 #include "windings/winding_table.h"
@@ -95,6 +97,73 @@ TEST_F(Heard, ThePitchIsReachedWithTabAndReadAsShown) {
     EXPECT_EQ(pitchReadout(w->state.PitchOffset), pitchReadout(4));
     EXPECT_EQ(w->BtRight->nextInFocusChain(), pitch);
     EXPECT_TRUE(iface(pitch)->state().focusable);
+}
+
+// A and R keep the focus on the button they press; each press tells it
+// afresh as a new focus, its description carrying the new span, so that the
+// span is heard the first time and every time after.
+TEST_F(Heard, EveryTurnKeyIsHeardWithTheNewSpan) {
+    w->Opt1->click();
+    w->Opt1->setFocus();
+    const struct {
+        Qt::Key key;
+        QWidget* button;
+    } cases[] = {{Qt::Key_A, w->BtRight}, {Qt::Key_A, w->BtRight}, {Qt::Key_R, w->Btleft}, {Qt::Key_R, w->Btleft}};
+    QAccessible::Id before = focusId();
+    for (const auto& c : cases) {
+        key(c.key);
+        SCOPED_TRACE(w->state.PitchOffset);
+        ASSERT_EQ(QApplication::focusWidget(), c.button);
+        EXPECT_NE(focusId(), before) << "heard only when the focus comes again";
+        const QString span = QStringLiteral(" ") + pitchReadout(w->state.PitchOffset) + QStringLiteral(" ");
+        EXPECT_TRUE(iface(c.button)->text(QAccessible::Description).contains(span))
+            << iface(c.button)->text(QAccessible::Description).toStdString();
+        before = focusId();
+    }
+}
+
+// With the flux shown, its scale is a Tab stop of its own after the phases,
+// in the words the strip shows; without the flux, or without the
+// oscilloscope, it is not there.
+TEST_F(Heard, TheFluxScaleIsReachedWithTabWhileTheFluxShows) {
+    w->Opt4->click();
+    const ScopeLegend& legend = w->instruments().legend();
+    QWidget* flux = legend.fluxReading->focusWidget();
+    const auto chain = [this] {
+        std::vector<QWidget*> out;
+        for (QWidget* at = w->Opt0->nextInFocusChain(); at != w->Opt0; at = at->nextInFocusChain())
+            if (at->isVisibleTo(w.form.get()) && at->focusPolicy() & Qt::TabFocus) out.push_back(at);
+        return out;
+    };
+    const auto place = [&](QWidget* x) {
+        const auto c = chain();
+        return std::find(c.begin(), c.end(), x) - c.begin();
+    };
+    const auto absent = std::ptrdiff_t(chain().size());
+    EXPECT_EQ(place(flux), absent);
+    QWidget* phases = legend.phaseReading->focusWidget();
+    const QRect phasesBox = phases->geometry();
+    w->setFlux(true);
+    EXPECT_FALSE(phases->geometry().intersects(flux->geometry())) << "the phases' focus ring keeps off it";
+    ASSERT_LT(place(flux), std::ptrdiff_t(chain().size()));
+    EXPECT_GT(place(flux), place(legend.phaseReading->focusWidget()));
+    const QString scale = fluxScaleText(kFluxPerDiv);
+    EXPECT_TRUE(w->instruments().scopeScaleReadout().endsWith(scale)) << "the strip's words";
+    EXPECT_EQ(iface(flux)->text(QAccessible::Name), QStringLiteral("Scala del flusso concatenato, ") + scale);
+    EXPECT_EQ(iface(flux)->text(QAccessible::Description), scale);
+    EXPECT_TRUE(iface(flux)->state().focusable);
+    EXPECT_EQ(iface(flux)->role(), QAccessible::Notification) << "spoken as it shows, before F's focus";
+    EXPECT_EQ(iface(flux)->valueInterface(), nullptr) << "read only";
+    QAccessibleInterface* parent = iface(flux)->parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_GE(parent->indexOfChild(iface(flux)), 0) << "in the tree";
+    w->setFlux(false);
+    EXPECT_FALSE(flux->isVisibleTo(w.form.get()));
+    EXPECT_EQ(phases->geometry(), phasesBox);
+    w->Opt0->click();
+    w->setFlux(true);
+    EXPECT_FALSE(flux->isVisibleTo(w.form.get())) << "no oscilloscope, no scale of it";
+    w->setFlux(false);
 }
 
 // Frequency, amplitude and phase are reached with Tab, each carrying its words.

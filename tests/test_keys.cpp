@@ -7,9 +7,11 @@
 #include "support.h"
 #include "window/command_rows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <functional>
@@ -326,6 +328,36 @@ TEST_F(Keys, AGreyedMenuItemSaysWhy) {
     w->ChH->click();
     EXPECT_EQ(tip(QStringLiteral("Passo avanti")), QString()) << "it acts";
     w->ChH->click();
+}
+
+// A screen reader has no tooltip: a greyed item's description says why, the
+// words of its tooltip; an item that acts has none.
+TEST_F(Keys, AGreyedMenuItemTellsAScreenReaderWhy) {
+    w->Opt4->click();
+    if (w->ChH->value()) w->ChH->click();
+    std::unique_ptr<QMenu> menu(w->commands().buildContextMenu());
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu.get());
+    ASSERT_NE(items, nullptr);
+    QStringList greyed;
+    for (int i = 0; i < items->childCount(); ++i) {
+        QAccessibleInterface* item = items->child(i);
+        auto* a = qobject_cast<QAction*>(item->object());
+        if (!a || a->isSeparator()) continue;
+        const QString name = a->text().section(QLatin1Char('\t'), 0, 0);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), a->text());
+        if (a->isEnabled()) {
+            EXPECT_TRUE(item->text(QAccessible::Description).isEmpty());
+            continue;
+        }
+        greyed << name;
+        EXPECT_TRUE(item->state().disabled);
+        EXPECT_EQ(item->parent()->object(), menu.get());
+        EXPECT_EQ(a->toolTip(), name + QStringLiteral(": ") + item->text(QAccessible::Description));
+    }
+    for (const char* name : {"Passo avanti", "Riduci", "100 %"})
+        EXPECT_TRUE(greyed.contains(QString::fromUtf8(name))) << name;
 }
 
 TEST_F(Keys, ContextMenuItemsGreyWhereTheyCannotAct) {

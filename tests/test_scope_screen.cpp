@@ -2,10 +2,13 @@
 // The oscilloscope's screen and what stands on it: the texts keep out of the
 // traces' way, the graticule is drawn only where it shows, and the meter's
 // scale is numbered through its zero.
+#include "elements/instrument_colours.h"
+#include "elements/mapping.h"
+#include "induction/flux_math.h"
 #include "induction/meter_scale_math.h"
 #include "instruments.h"
 #include "scope/scope_math.h"
-#include "elements/instrument_colours.h"
+#include "scope/scope_readout_math.h"
 
 namespace {
 
@@ -99,6 +102,76 @@ TEST_F(InstrumentWindow, MeterScaleNumbersItsZero) {
     }
     EXPECT_GT(beside, 4) << "the 0 shows";
     EXPECT_EQ(onMark, int((zero.y / 15 + 6) * s) - int((zero.y / 15 - 6) * s)) << "the zero mark runs whole";
+}
+
+// The ink of a row band of an image as runs of columns, split where at least
+// `gap` blank columns stand between them.
+std::vector<std::pair<int, int>> inkRuns(const QImage& img, int from, int to, int gap) {
+    std::vector<std::pair<int, int>> runs;
+    int blank = gap;
+    for (int x = from; x < to; ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y) ink = qGray(img.pixel(x, y)) < 100;
+        if (!ink) {
+            ++blank;
+            continue;
+        }
+        if (blank >= gap) runs.push_back({x, x});
+        runs.back().second = x;
+        blank = 0;
+    }
+    return runs;
+}
+
+// With F on, the strip's scale text adds the flux's scale: whole, on its one
+// line inside the strip, clear of the phases (whose pixels stay as they were),
+// in the widest case (three traces, "400 ms/div   0,5 u/div") at every zoom
+// and in every language.
+TEST(FluxScale, LiesWholeOnTheStripClearOfThePhases) {
+    for (const char* code : {"it", "de", "fr", "es", "en"}) {
+        Language language{QLatin1String(code)};
+        Window w{buildDir()};
+        Ticks ticks{*w.form};
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+        w->Opt4->click();
+        w->OpOS2->click();
+        w->setTimeBase(1);
+        while (w->state.Speed < 10) w->BtPlus->click();
+        ticks.scope(2 * kScopeSweep);
+        const ScopeLegend& legend = w->instruments().legend();
+        ASSERT_TRUE(legend.phaseLabel->caption().contains(QStringLiteral("120")));
+        for (int zoom : {100, 200}) {
+            SCOPED_TRACE(testing::Message() << code << " zoom " << zoom);
+            w->presenter().setZoom(zoom);
+            settle();
+            const double s = w->client->scale();
+            const QImage off = grabClient(legend.head);
+            w->setFlux(true);
+            const QImage on = grabClient(legend.head);
+            const QRect phaseBox = legend.phaseLabel->bounds();
+            const auto phases = inkRuns(off, phaseBox.left(), phaseBox.right() + 1, int(5 * s));
+            ASSERT_FALSE(phases.empty());
+            const int phaseLeft = phases.front().first;
+            EXPECT_EQ(on.copy(phaseLeft, 0, on.width() - phaseLeft, on.height()),
+                      off.copy(phaseLeft, 0, off.width() - phaseLeft, off.height()))
+                << "the phases stay as they were";
+            const int left = legend.scaleLabel->bounds().left();
+            const auto scaleOff = inkRuns(off, left, phaseLeft, int(5 * s));
+            const auto scaleOn = inkRuns(on, left, phaseLeft, int(5 * s));
+            ASSERT_EQ(scaleOff.size(), 2u) << "time base and gain";
+            ASSERT_EQ(scaleOn.size(), 3u) << "time base, gain and flux, on one line";
+            EXPECT_LE(scaleOn.back().second, phaseLeft - int(6 * s)) << "clear of the phases";
+            QFont font = w->client->mapping().scaledFont(elementFont("MS Sans Serif", 8.25));
+            const double full = QFontMetricsF(font).horizontalAdvance(fluxScaleText(kFluxPerDiv));
+            EXPECT_GE(scaleOn.back().second - scaleOn.back().first + 1, 0.7 * full) << "the flux's scale whole";
+            for (int x = left; x < phaseLeft; ++x)
+                for (int y : {0, on.height() - 1}) ASSERT_GT(qGray(on.pixel(x, y)), 100) << "inside the strip";
+            w->setFlux(false);
+            EXPECT_EQ(grabClient(legend.head), off) << "without the flux, as before";
+        }
+        w->presenter().setZoom(100);
+    }
 }
 
 }  // namespace

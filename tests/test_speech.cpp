@@ -263,6 +263,26 @@ TEST_F(SpeechTest, KeysForTheTimeBaseAndTheFluxAreHeardOnTheOscilloscope) {
     EXPECT_EQ(iface(reached)->valueInterface(), nullptr) << "read only: nothing to raise or lower";
 }
 
+// "Hold" greys the controls it locks: each says why to a screen reader, after
+// its tooltip, and no longer once released.
+TEST_F(SpeechTest, ALockedControlSaysWhyToAScreenReader) {
+    w->Opt1->click();
+    const QString why = QStringLiteral("bloccato da \"Hold\"");
+    QWidget* const locked[] = {w->BtPlus, w->Btminus, w->Btleft, w->BtRight, w->Opt2, w->OpOS1, w->OpOsC};
+    const auto said = [](QWidget* b) { return iface(b)->text(QAccessible::Description); };
+    for (QWidget* b : locked) EXPECT_FALSE(said(b).contains(why)) << b->accessibleName().toStdString();
+    w->ChH->click();
+    for (QWidget* b : locked) {
+        SCOPED_TRACE(said(b).toStdString());
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(said(b).endsWith(why));
+        EXPECT_TRUE(said(b).startsWith(b->toolTip()));
+    }
+    EXPECT_FALSE(said(w->ChH).contains(why)) << "Hold itself acts";
+    w->ChH->click();
+    for (QWidget* b : locked) EXPECT_FALSE(said(b).contains(why));
+}
+
 TEST_F(SpeechTest, HoldLocksReadably) {
     w->Opt1->click();  // the pitch buttons show
     const QImage option = grabImage(w->Opt2), plus = grabImage(w->BtPlus);

@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Verstärkung der Kurve: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>gesperrt durch &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -580,6 +584,10 @@
     <message>
         <source>Fasi tra le tracce</source>
         <translation>Phasenverschiebung zwischen den Spuren</translation>
+    </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Skala des verketteten Flusses</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Trace gain: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>locked by &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -580,6 +584,10 @@
     <message>
         <source>Fasi tra le tracce</source>
         <translation>Phase differences between the traces</translation>
+    </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Flux linkage scale</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Ganancia de la traza: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>bloqueado por &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -580,6 +584,10 @@
     <message>
         <source>Fasi tra le tracce</source>
         <translation>Desfases entre las trazas</translation>
+    </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Escala del flujo concatenado</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@
         <source>Guadagno della traccia: ×10</source>
         <translation>Gain de la trace&#xa0;: ×10</translation>
     </message>
+    <message>
+        <source>bloccato da &quot;Hold&quot;</source>
+        <translation>bloqué par &quot;Hold&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -580,6 +584,10 @@
     <message>
         <source>Fasi tra le tracce</source>
         <translation>Déphasages entre les traces</translation>
+    </message>
+    <message>
+        <source>Scala del flusso concatenato</source>
+        <translation>Échelle du flux embrassé</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // The window's context menu and its "Informazioni" panel.
 #include "app/dialog_focus.h"
 #include "commands/commands.h"
+#include "elements/accessibility.h"
 #include "elements/client_area.h"
 #include "scope/scope_readout_math.h"
 
@@ -18,12 +19,16 @@ QAction* Commands::addItem(QMenu* menu, const CommandRow& row) {
     // The key shows in the menu's shortcut column; the key itself comes by keyPress.
     const QString key = keyName(table_, row.command);
     const QString text = QCoreApplication::translate("Menu", row.menu);
-    QAction* a = menu->addAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key);
+    auto* a = new QAction(key.isEmpty() ? text : text + QLatin1Char('\t') + key, menu);
     a->setEnabled(!row.enabled || row.enabled(target_));
     if (!a->isEnabled() && row.greyed) {
-        a->setToolTip(text + QStringLiteral(": ") + QCoreApplication::translate("Menu", row.greyed(target_)));
+        const QString why = QCoreApplication::translate("Menu", row.greyed(target_));
+        a->setToolTip(text + QStringLiteral(": ") + why);
+        // A screen reader has no tooltip to read.
+        setGreyedReason(a, why);
         menu->setToolTipsVisible(true);
     }
+    menu->addAction(a);
     if (row.checked) {
         a->setCheckable(true);
         a->setChecked(row.checked(target_));

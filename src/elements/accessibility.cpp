@@ -11,12 +11,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 #include <QVariant>
 #include <QWindow>
 
 namespace {
 
 const char* const kSpokenName = "velmorinSpokenName";
+const char* const kGreyedReason = "velmorinGreyedReason";
 
 // Graphical elements of the scene lie in client areas.
 ClientArea* areaOf(const Graphic* g) { return dynamic_cast<ClientArea*>(g->owner()); }
@@ -112,6 +116,11 @@ public:
             const QString spoken = button()->property(kSpokenName).toString();
             if (!spoken.isEmpty()) return spoken;
             return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+        }
+        const QString why = button()->property(kGreyedReason).toString();
+        if (t == QAccessible::Description && !why.isEmpty() && !button()->isEnabled()) {
+            const QString tip = QAccessibleWidget::text(t);
+            return tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
         }
         return QAccessibleWidget::text(t);
     }
@@ -272,6 +281,44 @@ public:
     }
 };
 
+// A greyed item of a menu, which says why it cannot act; it offers no action.
+class GreyedItemAccessible final : public QAccessibleInterface {
+public:
+    explicit GreyedItemAccessible(QAction* a) : a_(a) {}
+    bool isValid() const override { return a_ && menu(); }
+    QObject* object() const override { return a_; }
+    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return a_->text().remove(QLatin1Char('&'));
+        if (t == QAccessible::Description) return a_->property(kGreyedReason).toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect r = menu()->actionGeometry(a_);
+        return QRect(menu()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.disabled = true;
+        s.invisible = !menu()->isVisible() || !a_->isVisible();
+        s.focused = menu()->activeAction() == a_;
+        s.checkable = a_->isCheckable();
+        s.checked = a_->isChecked();
+        return s;
+    }
+
+private:
+    QMenu* menu() const { return a_ ? qobject_cast<QMenu*>(a_->parent()) : nullptr; }
+    QPointer<QAction> a_;
+};
+
 // The window that holds the scene.
 class WindowAccessible final : public QAccessibleWidget {
 public:
@@ -280,6 +327,8 @@ public:
 
 QAccessibleInterface* sceneFactory(const QString&, QObject* o) {
     if (auto* f = dynamic_cast<ReadoutFocus*>(o)) return new ReadoutFocusAccessible(f);
+    if (auto* a = qobject_cast<QAction*>(o); a && a->property(kGreyedReason).isValid())
+        return new GreyedItemAccessible(a);
     if (auto* a = dynamic_cast<ClientArea*>(o)) return new AreaAccessible(a);
     // Asked while the button is still being made (its caption is set in
     // Qt's constructor): known by its container, its kind read later.
@@ -298,6 +347,10 @@ void installSceneAccessibility() { QAccessible::installFactory(sceneFactory); }
 
 void setSpokenName(QWidget* w, const QString& name) { w->setProperty(kSpokenName, name); }
 
+void setGreyedReason(QAction* item, const QString& why) { item->setProperty(kGreyedReason, why); }
+
+void setGreyedReason(QWidget* control, const QString& why) { control->setProperty(kGreyedReason, why); }
+
 QAccessibleInterface* accessibleFor(Graphic* g) {
     unsigned& id = g->accessibleId();
     if (!id) id = QAccessible::registerAccessibleInterface(new GraphicAccessible(g));
@@ -314,11 +367,13 @@ QAccessibleInterface* Readout::accessible() {
 void focusToHear(QWidget* w) {
     if (!w->hasFocus()) return w->setFocus(Qt::ShortcutFocusReason);
     // A value or a state of what has the focus is heard as it changes; a
-    // read-only readout's new words are not: Qt 6.4 sends its new name as the
-    // object itself, which Orca cannot speak. A new object taking the focus
-    // is spoken whole.
+    // read-only readout's new words are not, nor a command button's new
+    // description (the turn's span in "<--->"'s): Qt 6.4 sends a new name as
+    // the object itself, which Orca cannot speak. A new object taking the
+    // focus is spoken whole.
     auto* f = dynamic_cast<ReadoutFocus*>(w);
-    if (!f || f->readout()->more()) return;
+    const bool words = f ? !f->readout()->more() : dynamic_cast<CommandButton*>(w) != nullptr;
+    if (!words) return;
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent e(w, QAccessible::Focus);

@@ -169,6 +169,14 @@ void ClientArea::placeChild(QWidget* w, ElementBox box) {
     w->setFont(scaledFont(w->font()));
 }
 
+void ClientArea::movePlaced(QWidget* w, ElementBox box) {
+    for (Child& c : children_)
+        if (c.widget == w) {
+            c.box = box;
+            w->setGeometry(mapRect(box.left, box.top, box.width, box.height));
+        }
+}
+
 void ClientArea::paintEvent(QPaintEvent* e) {
     marked_ = QRect();
     QPainter p(this);

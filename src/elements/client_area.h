@@ -113,6 +113,8 @@ public:
     QPoint deviceOrigin() const { return deviceOrigin_; }
     // Windowed children follow the mapping; the font is given at scale 1.
     void placeChild(QWidget* w, ElementBox box);
+    // A placed child's new box.
+    void movePlaced(QWidget* w, ElementBox box);
     void addPanel(PlacedElement* p, QWidget* w);
     // Places the windowed children, panels and canvas by the current mapping.
     void relayout();

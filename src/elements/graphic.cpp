@@ -38,4 +38,11 @@ void BoxGraphic::setTop(float v) {
     touched(before);
 }
 
+void BoxGraphic::setWidth(float v) {
+    if (v == width_) return;
+    const QRect before = bounds();
+    width_ = v;
+    touched(before);
+}
+
 QRect BoxGraphic::bounds() const { return map().mapRect(left_, top_, width_, height_); }

@@ -78,6 +78,7 @@ public:
     float height() const { return height_; }
     void setLeft(float v);
     void setTop(float v);
+    void setWidth(float v);
     QRect bounds() const override;
 
 private:

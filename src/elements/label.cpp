@@ -4,6 +4,7 @@
 #include "elements/focus_ring.h"
 #include "elements/mapping.h"
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
 
 Label::Label(GraphicOwner* owner, float left, float top, float width, float height, QString caption,
@@ -44,5 +45,15 @@ void Label::paint(QPainter& p) const {
     }
     p.setFont(font_);
     p.setPen(fore);
+    const QFontMetricsF full(font_);
+    if (style_.fit && full.horizontalAdvance(caption_) > r.width()) {
+        QFont small = font_;
+        while (small.pixelSize() > 1 && QFontMetricsF(small).horizontalAdvance(caption_) > r.width())
+            small.setPixelSize(small.pixelSize() - 1);
+        p.setFont(small);
+        p.drawText(r.translated(0, qRound(full.ascent() - QFontMetricsF(small).ascent())),
+                   int(style_.align | Qt::AlignTop | Qt::TextSingleLine), caption_);
+        return;
+    }
     p.drawText(r, int(style_.align | Qt::AlignTop | Qt::TextWordWrap), caption_);
 }

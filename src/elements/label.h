@@ -14,6 +14,9 @@ struct LabelStyle {
     bool transparent = false;
     Border border = Border::None;
     Qt::Alignment align = Qt::AlignLeft;
+    // One line that never wraps: a caption wider than the box is drawn in a
+    // smaller font, on the line the full font would have.
+    bool fit = false;
 };
 
 class Label final : public BoxGraphic {

@@ -28,9 +28,16 @@ public:
     Panel* head = nullptr;  // above the screen
     Label* traceLabel[3] = {};
     Line* traceSwatch[3] = {};
+    // With the flux it adds the flux's scale and widens into the room the
+    // widest phases leave, its font smaller where the line needs it.
     Label* scaleLabel = nullptr;
     Label* phaseLabel = nullptr;
-    // The same texts reached with Tab, where a screen reader speaks them.
+    // The same texts reached with Tab, where a screen reader speaks them; the
+    // flux's scale only while the flux shows.
     Readout* traceReading[3] = {};
     Readout* phaseReading = nullptr;
+    Readout* fluxReading = nullptr;
+
+private:
+    float fluxScaleWidth_ = 0;  // the scale label's width with the flux's scale
 };

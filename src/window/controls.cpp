@@ -2,9 +2,11 @@
 // Speed, pitch and hold.
 #include "commands/commands.h"
 #include "controls/controls_math.h"
+#include "elements/accessibility.h"
 #include "window/form1.h"
 
 #include <cmath>
+#include <initializer_list>
 
 void Form1::BtPlus_Click() {
     state.Speed += 1;
@@ -74,4 +76,10 @@ void Form1::SetFixedTips() {
     };
     for (const auto& [control, tip] : fixed)
         control->setToolTip(QCoreApplication::translate("Controls", tip) + commands_->keyTip(control));
+    // Said while "Hold" greys them.
+    const QString locked = QCoreApplication::translate("Controls", "bloccato da \"Hold\"");
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Opt0, Opt1, Opt2, Opt3, Opt4, Opt5, Opt6, Opt7, OpOS1, OpOS2, OpOs3, OpOSA,
+                                         OpOsC, BtPlus, Btminus, Btleft, BtRight})
+        setGreyedReason(control, locked);
 }

@@ -53,7 +53,8 @@ def states(n):
 
 def plain(name):
     # A readout's name carries its reading after a comma.
-    for readout in ("Lettura dello strumento", "Scala dell'oscilloscopio", "Traccia", "Fasi tra le tracce"):
+    for readout in ("Lettura dello strumento", "Scala dell'oscilloscopio", "Traccia", "Fasi tra le tracce",
+                    "Scala del flusso concatenato"):
         if name.startswith(readout + ", "):
             return readout
     return name
@@ -222,6 +223,32 @@ for n in traces:
 phases = find("image", "Fasi tra le tracce")
 check(phases is not None and "focusable" in states(phases) and "120" in phases.name,
       f"the phases are reached with Tab and read ({phases.name if phases else None!r})")
+
+# The flux's scale: F shows it as a notification, which a screen reader speaks
+# as it shows, and a Tab stop that reads it; a second F takes it away.
+def key(name):
+    wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "velmorin"],
+                          capture_output=True, text=True).stdout.split()
+    if wins:
+        subprocess.run(["xdotool", "windowfocus", "--sync", wins[0]], capture_output=True)
+    subprocess.run(["xdotool", "key", name], capture_output=True)
+    pump(0.6)
+
+
+shown = []
+on_show = lambda e: shown.append(e.source.name if e.source else None) if e.detail1 else None
+pyatspi.Registry.registerEventListener(on_show, "object:state-changed:showing")
+check(find("notification", "Scala del flusso concatenato") is None, "no flux scale before F")
+key("f")
+flux = find("notification", "Scala del flusso concatenato")
+check(flux is not None and flux.description.endswith("u·s/div")
+      and flux.name == "Scala del flusso concatenato, " + flux.description,
+      f"with F, the flux's scale is read ({flux.name if flux else None!r})")
+check(flux is not None and "focusable" in states(flux), "the flux's scale is reached with Tab")
+check(any(plain(n or "") == "Scala del flusso concatenato" for n in shown), f"it shows to a screen reader ({shown})")
+key("f")
+check(find("notification", "Scala del flusso concatenato") is None, "a second F takes the flux's scale away")
+pyatspi.Registry.deregisterEventListener(on_show, "object:state-changed:showing")
 
 # The meter's reading in words, announced as it changes.
 act(find("radio button", "Conduttore"), "Press")
