@@ -73,6 +73,19 @@ private:
     bool ok_ = false;
 };
 
+// The program's environment: a Wayland session of weston's alone, with no X
+// display and no desktop's settings.
+QProcessEnvironment waylandSession(const Weston& weston, const QString& runtime, const QString& home) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+        e.remove(QLatin1String(v));
+    e.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.socket());
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    e.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    e.insert(QStringLiteral("HOME"), home);
+    return e;
+}
+
 // Where pixels of a colour lie on the screen.
 QRect boundsOf(const QImage& shot, QRgb colour) {
     int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
@@ -137,14 +150,7 @@ protected:
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         weston = std::make_unique<Weston>(&x, runtime.path());
         ASSERT_TRUE(weston->ok()) << "weston did not start";
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
-            e.remove(QLatin1String(v));
-        e.insert(QStringLiteral("WAYLAND_DISPLAY"), weston->socket());
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        e.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-        e.insert(QStringLiteral("HOME"), home.path());
-        program.setProcessEnvironment(e);
+        program.setProcessEnvironment(waylandSession(*weston, runtime.path(), home.path()));
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmorin"));
         ASSERT_TRUE(program.waitForStarted(10000));
@@ -316,13 +322,7 @@ protected:
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         weston = std::make_unique<Weston>(nullptr, runtime.path());
         ASSERT_TRUE(weston->ok()) << "weston did not start";
-        env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
-            env.remove(QLatin1String(v));
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston->socket());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-        env.insert(QStringLiteral("HOME"), home.path());
+        env = waylandSession(*weston, runtime.path(), home.path());
     }
     void TearDown() override {
         if (program.state() != QProcess::NotRunning) {
