@@ -27,6 +27,15 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def pump_until(condition, seconds=20):
+    """Pumps the events until condition() holds, for at most seconds (a busy machine is slow)."""
+    end = time.time() + seconds
+    while True:
+        pump(0.05)
+        if condition() or time.time() > end:
+            return condition()
+
+
 def app():
     for _ in range(600):  # a busy machine may take a while
         desktop = pyatspi.Registry.getDesktop(0)
@@ -165,7 +174,7 @@ speed = find("slider", "Velocità")
 check(value(speed) == 0, "speed starts at 0")
 for _ in range(3):
     act(find("push button", "Più veloce"), "Press")
-pump(0.5)
+pump_until(lambda: value(find("slider", "Velocità")) == 3 and any(src == "Velocità" for _, src in events))
 check(value(find("slider", "Velocità")) == 3, "three presses give speed 3, read as a value")
 check(any(src == "Velocità" and "value" in t for t, src in events), f"a value-change event for the speed ({events})")
 
@@ -184,9 +193,9 @@ def action_result(node, action):
 
 
 check(action_result(find("slider", "Velocità"), "Increase") is True, "the slider's Increase acts")
-check(value(find("slider", "Velocità")) == 4, "and the speed is 4")
+check(pump_until(lambda: value(find("slider", "Velocità")) == 4), "and the speed is 4")
 check(action_result(find("slider", "Velocità"), "Decrease") is True, "the slider's Decrease acts")
-check(value(find("slider", "Velocità")) == 3, "and the speed is 3 again")
+check(pump_until(lambda: value(find("slider", "Velocità")) == 3), "and the speed is 3 again")
 
 # Hold through its action: held, and the program holds.
 act(find_hold(), "Toggle")
@@ -209,11 +218,17 @@ check(not action_result(find("slider", "Velocità"), "Increase"), "held, the sli
 check(value(find("slider", "Velocità")) == 3, "and the speed stays 3")
 act(find_hold(), "Toggle")
 check("checked" not in states(find_hold()), "Hold released by its action")
-pump(0.6)
-check(shot() != first, "the picture moves again after Hold")
+check(pump_until(lambda: shot() != first), "the picture moves again after Hold")
 
 # Frequency, amplitude and phase, each reached with Tab and carrying its words.
-pump(2)
+def measured():
+    found = [n for n in nodes(root) if n.getRoleName() == "image" and plain(n.name) == "Traccia"]
+    phases = find("image", "Fasi tra le tracce")
+    return len(found) == 3 and all("Hz" in n.description for n in found) and phases is not None \
+        and "120" in phases.name
+
+
+pump_until(measured)
 traces = [n for n in nodes(root) if n.getRoleName() == "image" and plain(n.name) == "Traccia"]
 check(len(traces) == 3, f"three traces' measurements in Trifase ({len(traces)})")
 for n in traces:
@@ -232,7 +247,6 @@ def key(name):
     if wins:
         subprocess.run(["xdotool", "windowfocus", "--sync", wins[0]], capture_output=True)
     subprocess.run(["xdotool", "key", name], capture_output=True)
-    pump(0.6)
 
 
 shown = []
@@ -240,6 +254,8 @@ on_show = lambda e: shown.append(e.source.name if e.source else None) if e.detai
 pyatspi.Registry.registerEventListener(on_show, "object:state-changed:showing")
 check(find("notification", "Scala del flusso concatenato") is None, "no flux scale before F")
 key("f")
+pump_until(lambda: find("notification", "Scala del flusso concatenato") is not None
+           and any(plain(n or "") == "Scala del flusso concatenato" for n in shown))
 flux = find("notification", "Scala del flusso concatenato")
 check(flux is not None and flux.description.endswith("u·s/div")
       and flux.name == "Scala del flusso concatenato, " + flux.description,
@@ -247,12 +263,19 @@ check(flux is not None and flux.description.endswith("u·s/div")
 check(flux is not None and "focusable" in states(flux), "the flux's scale is reached with Tab")
 check(any(plain(n or "") == "Scala del flusso concatenato" for n in shown), f"it shows to a screen reader ({shown})")
 key("f")
-check(find("notification", "Scala del flusso concatenato") is None, "a second F takes the flux's scale away")
+check(pump_until(lambda: find("notification", "Scala del flusso concatenato") is None),
+      "a second F takes the flux's scale away")
 pyatspi.Registry.deregisterEventListener(on_show, "object:state-changed:showing")
 
 # The meter's reading in words, announced as it changes.
 act(find("radio button", "Conduttore"), "Press")
-pump(1.5)
+def meter_read():
+    n = find("dial", "Lettura dello strumento")
+    return n is not None and n.description.endswith("mV") and \
+        any(plain(src or "") == "Lettura dello strumento" for _, src in events)
+
+
+pump_until(meter_read)
 reading = find("dial", "Lettura dello strumento")
 check(reading is not None and reading.description.endswith("mV"), "the meter's reading is read in mV")
 check(any(plain(src or "") == "Lettura dello strumento" for _, src in events), "the meter's reading announces its changes")
