@@ -45,8 +45,8 @@ void Label::paint(QPainter& p) const {
     }
     p.setFont(font_);
     p.setPen(fore);
-    const QFontMetricsF full(font_);
-    if (style_.fit && full.horizontalAdvance(caption_) > r.width()) {
+    if (style_.fit && QFontMetricsF(font_).horizontalAdvance(caption_) > r.width()) {
+        const QFontMetricsF full(font_);
         QFont small = font_;
         while (small.pixelSize() > 1 && QFontMetricsF(small).horizontalAdvance(caption_) > r.width())
             small.setPixelSize(small.pixelSize() - 1);

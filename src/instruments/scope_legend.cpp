@@ -96,7 +96,7 @@ void ScopeLegend::showScale(int gain, const TimeBase& timeBase, bool flux) {
     fluxReading->focusWidget()->setVisible(flux);
     // The phases' focus ring keeps off the flux's scale.
     const float left = flux ? scaleLabel->left() + fluxScaleWidth_ + 2 : phaseLabel->left();
-    head->client()->placeChild(
+    head->client()->movePlaced(
         phaseReading->focusWidget(),
         ElementBox{left, phaseLabel->top(), phaseLabel->left() + phaseLabel->width() - left, phaseLabel->height()});
 }
